@@ -12,5 +12,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Devices REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_ttf SDL2_mixer glesv2 libpng theoradec vorbisfile vorbis ogg libcurl)
+# Their feature macros would differ from those that the precompiled header was read with.
+set_target_properties(PkgConfig::Devices PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 pkg_check_modules(HttpPeer REQUIRED IMPORTED_TARGET cpp-httplib)

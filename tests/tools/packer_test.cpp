@@ -1,0 +1,101 @@
+#include "pack/packer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "pack/files.h"
+
+namespace pack {
+namespace {
+
+constexpr const char* kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900">
+  <g id="crate" transform="translate(700 500)"><rect x="-50" y="-200" width="200" height="200"/></g>
+</svg>)svg";
+
+class PackerTest : public testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(root); }
+
+  void Put(const std::string& name, const std::string& text) {
+    fs::create_directories((root / "in" / name).parent_path());
+    std::ofstream(root / "in" / name) << text;
+  }
+  std::vector<std::string> Run() {
+    return Pack({{"b", root / "in"}}, root / "out", root / "cache");
+  }
+  Json Packed(const std::string& path) {
+    std::string file = ReadJson(root / "out/b/index.json")["assets"].at(path);
+    return ReadJson(root / "out/b" / file).at(path);
+  }
+
+  fs::path root = fs::temp_directory_path() / ("zorpa-pack-" + std::to_string(getpid()));
+};
+
+TEST_F(PackerTest, WorksOutBasesParamsRepeatsAndDeepKeys) {
+  Put("templates/parts.json", R"({
+    "Leg": {"params": {"tag": "wood", "label": "${tag} leg"}, "tag": "$label",
+            "children": {"Foot": {"Paint": {"red": 1, "blue": 2}}, "Sock": {}}},
+    "Nested": {"base": "Leg", "abstract": true}})");
+  Put("templates/table.json", R"({"Table": {
+    "params": {"tag": "iron"},
+    "children": {
+      "Leg$n": {"base": "templates/parts/Nested", "params": {"tag": "$tag"}, "repeat": 4,
+                "step": [2, -1], "columns": 2, "position": [1, 0]},
+      "Leg2": null, "Leg3": null,
+      "Leg4/Foot": {"Paint": {"red": null}, "scale": 2}, "Leg4/Sock": null}}})");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+
+  Json legs = Packed("templates/table/Table")["value"]["children"];
+  ASSERT_EQ(legs.size(), 2u);
+  EXPECT_EQ(legs[0]["children"].size(), 2u);
+  EXPECT_EQ(nlohmann::json(legs[1]), nlohmann::json::parse(R"({
+    "name": "Leg4", "tag": "iron leg", "position": [3, -1, 0], "components": [],
+    "children": [{"name": "Foot", "scale": [2, 2, 1], "children": [],
+                  "components": [{"class": "Paint", "fields": {"blue": 2}}]}]})"));
+}
+
+TEST_F(PackerTest, FitsABoxColliderToTheInkOfItsSprite) {
+  Put("art/a.svg", kSheet);
+  Put("templates/t.json", R"({"Crate": {"BoxCollider": {}, "sprite": "art/a/crate"}})");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  EXPECT_EQ(Packed("templates/t/Crate")["value"]["components"][0]["fields"],
+            Json::parse(R"({"size": [2, 2], "offset": [0.5, 1]})"));
+}
+
+TEST_F(PackerTest, WritesRoomsWithPinnedGuidsAndRemovesWhatIsGone) {
+  Put("templates/t.json", R"({"Box": {"guid": "abc"}})");
+  Put("rooms/r/One.json", R"([{"put": "templates/t/Box", "at": [1, 2],
+    "children": [{"put": "templates/t/Box", "kind": "guid:templates/t/Box"}]}])");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  Json item = ReadJson(root / "out/Storage/r/One.json")["items"][0];
+  EXPECT_EQ(item["pos"], Json({1, 2, 0}));
+  EXPECT_EQ(item["children"][0]["guid"], "abc");
+  EXPECT_EQ(item["children"][0]["kind"], "abc");
+
+  fs::remove_all(root / "in/rooms");
+  Run();
+  EXPECT_FALSE(fs::exists(root / "out/Storage/r/One.json"));
+}
+
+TEST_F(PackerTest, NamesTheFileAndPlaceOfAMistake) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"A": {"base": "Gone"}})", "A: there is no base Gone"},
+      {R"({"A": {"base": "A"}})", "A: the bases go round in a circle"},
+      {R"({"A": {"children": {"B": {"base": "A"}}}})", "contains itself"},
+      {R"({"A": {"children": {"B": {"tag": "$x"}}}})", "A: B: tag: no value for $x"},
+      {R"({"A": {"children": {"B/C": {}}}})", "A: B: there is no such child"},
+      {R"({"A": {"postion": [1, 2]}})", "A: postion: a node has no such member"},
+      {R"({"A": {"C": {"g": "guid:gone"}}})", "A: C: there is no asset gone"},
+      {R"({"A": {}, "A": {}})", "\"A\" is given twice"},
+      {"{\n,", "line 2"}};
+  for (auto [source, message] : cases) {
+    Put("templates/t.json", source);
+    EXPECT_THAT(Run(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("templates/t.json"),
+                                                           testing::HasSubstr(message))));
+  }
+}
+
+}  // namespace
+}  // namespace pack

@@ -1,0 +1,230 @@
+#include "pack/packer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "pack/flatten.h"
+#include "pack/room.h"
+#include "pack/sheet.h"
+
+namespace pack {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.json";
+
+/// A file of a bundle's source, and what is made of it.
+struct SourceFile {
+  fs::path location;
+  /// Relative to the bundle's folder.
+  fs::path name;
+  Sheet sheet;
+  std::vector<const Asset*> assets;
+  Json definitions = Json::object();
+
+  std::string Folder() const { return *name.begin(); }
+  std::string Path() const { return fs::path(name).replace_extension(); }
+  bool Is(const char* extension) const { return name.extension() == extension; }
+};
+
+std::vector<SourceFile> ListFiles(const fs::path& folder) {
+  std::vector<SourceFile> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    files.push_back({entry.path(), entry.path().lexically_relative(folder)});
+  }
+  std::ranges::sort(files, {}, &SourceFile::name);
+  return files;
+}
+
+/// The class of a file that is shipped as it is, or null.
+const char* CopiedClass(const SourceFile& file) {
+  if (file.Is(".ogg")) return "AudioClip";
+  if (file.Is(".ogv")) return "VideoClip";
+  if (file.Folder() == "shaders" || file.Folder() == "texts") return "TextAsset";
+  return nullptr;
+}
+
+const char* CatalogueSection(const Json& definition) {
+  if (definition["kind"] == "template") return "prefabHandler";
+  if (definition["kind"] == "scene") return "sceneHandler";
+  if (definition["class"] == "Sprite") return "spriteHandler";
+  return definition["class"] == "AudioClip" ? "soundHandler" : "miscHandler";
+}
+
+class Packer {
+ public:
+  Packer(const fs::path& output, fs::path sheetCache)
+      : output(output), sheetCache(std::move(sheetCache)) {}
+
+  void PackBundle(const BundleSource& source) {
+    bundle = source.name;
+    std::vector<SourceFile> files = ListFiles(source.folder);
+    InParallel(files, &Packer::Rasterise);
+    for (SourceFile& file : files) Try(file.location, [&] { Read(file); });
+    InParallel(files, &Packer::Define);
+    for (const char* table : {"assets", "aliases", "scenes"})
+      index[table] = nlohmann::json::object();
+    for (SourceFile& file : files) Try(file.location, [&] { Write(file); });
+    WriteCatalogue(files);
+    output.Write(bundle / "index.json", index.dump());
+  }
+
+  std::vector<std::string> Finish() {
+    output.RemoveStale();
+    std::ranges::sort(errors);
+    return errors;
+  }
+
+ private:
+  template <class Work>
+  void Try(const std::string& place, Work work) {
+    try {
+      At(place, work);
+    } catch (const ContentError& error) {
+      std::lock_guard lock(errorsMutex);
+      errors.push_back(error.what());
+    }
+  }
+
+  void InParallel(std::vector<SourceFile>& files, void (Packer::*work)(SourceFile&)) {
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::jthread& thread : threads) {
+      thread = std::jthread([&] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+          Try(files[i].location, [&] { (this->*work)(files[i]); });
+        }
+      });
+    }
+  }
+
+  void Rasterise(SourceFile& file) {
+    if (file.Folder() == "art" && file.Is(".svg"))
+      file.sheet = LoadSheet(file.location, sheetCache);
+  }
+
+  void Add(SourceFile& file, const std::string& path, Kind kind, const Json& source) {
+    Try(file.location.string() + ": " + path, [&] {
+      const Asset& asset = library.Add({path, kind, source, file.location});
+      if (!asset.IsAbstract()) file.assets.push_back(&asset);
+    });
+  }
+
+  void Read(SourceFile& file) {
+    if (const char* copied = CopiedClass(file)) {
+      output.Copy(bundle / file.name, file.location);
+      Add(file, file.Path(), Kind::Data, {{"class", copied}, {"file", file.name}});
+    } else if (!file.sheet.folder.empty()) {
+      ReadSprites(file);
+    } else if (file.Is(".json")) {
+      ReadDescriptions(file);
+    }
+  }
+
+  void ReadSprites(SourceFile& file) {
+    for (auto& sprite : file.sheet.sprites.items()) {
+      std::string page = sprite.value()["file"];
+      std::string packed = file.Path() + "/" + page;
+      output.Copy(bundle / packed, file.sheet.folder / page);
+      sprite.value()["file"] = packed;
+      Add(file, file.Path() + "/" + sprite.key(), Kind::Data, sprite.value());
+    }
+  }
+
+  void ReadDescriptions(SourceFile& file) {
+    std::string folder = file.Folder();
+    if (folder == "scenes") return Add(file, file.Path(), Kind::Scene, ReadJson(file.location));
+    if (folder == "rooms" || folder == kSettingsFile) return;
+    Json members = ReadJson(file.location);
+    if (!members.is_object()) throw ContentError("must be an object");
+    Kind kind = folder == "templates" ? Kind::Template : Kind::Data;
+    for (const auto& [key, source] : members.items()) {
+      Add(file, file.Path() + "/" + key, kind, source);
+    }
+  }
+
+  Json Definition(const Asset& asset) const {
+    if (asset.kind != Kind::Data) {
+      return {{"kind", asset.kind == Kind::Scene ? "scene" : "template"},
+              {"guid", asset.guid},
+              {"value", FlattenNode(library, asset)}};
+    }
+    Json fields = FlattenData(library, asset);
+    std::string className = fields["class"];
+    fields.erase("class");
+    return {{"kind", "data"}, {"guid", asset.guid}, {"class", className}, {"value", fields}};
+  }
+
+  void Define(SourceFile& file) {
+    for (const Asset* asset : file.assets) {
+      Try(file.location.string() + ": " + asset->Name(),
+          [&] { file.definitions[asset->path] = Definition(*asset); });
+    }
+  }
+
+  void Write(const SourceFile& file) {
+    if (file.name == kSettingsFile) {
+      output.Write(bundle / file.name, ReadJson(file.location).dump());
+    } else if (file.Folder() == "rooms" && file.Is(".json")) {
+      output.Write("Storage" / file.name.lexically_relative("rooms"),
+                   BuildRoom(library, ReadJson(file.location)).dump());
+    } else if (!file.definitions.empty()) {
+      std::string name = "definitions/" + file.name.string() + (file.Is(".json") ? "" : ".json");
+      output.Write(bundle / name, file.definitions.dump());
+      for (const Asset* asset : file.assets) {
+        if (file.definitions.contains(asset->path)) Index(*asset, name);
+      }
+    }
+  }
+
+  void Index(const Asset& asset, const std::string& definitionFile) {
+    index["assets"][asset.path] = definitionFile;
+    for (const std::string& alias : asset.Aliases()) index["aliases"][alias] = asset.path;
+    if (asset.kind == Kind::Scene && !index["scenes"].emplace(asset.Name(), asset.path).second) {
+      throw ContentError("another scene is named " + asset.Name());
+    }
+  }
+
+  void WriteCatalogue(const std::vector<SourceFile>& files) {
+    Json sections;
+    for (const char* section :
+         {"sceneHandler", "prefabHandler", "spriteHandler", "soundHandler", "miscHandler"}) {
+      sections[section]["assetContainers"] = Json::array();
+    }
+    for (const SourceFile& file : files) {
+      for (const auto& [path, definition] : file.definitions.items()) {
+        sections[CatalogueSection(definition)]["assetContainers"].push_back(
+            {{"name", library.Get(path).Name()}, {"guid", definition["guid"]}, {"path", path}});
+      }
+    }
+    Json catalogue{{"kind", "data"},
+                   {"guid", Hash(bundle.string())},
+                   {"class", "WorldAssetManager"},
+                   {"value", sections}};
+    output.Write(bundle / "catalogue.json", Json{{bundle, catalogue}}.dump());
+    index["assets"][bundle] = "catalogue.json";
+  }
+
+  Output output;
+  fs::path sheetCache;
+  Library library;
+  fs::path bundle;
+  /// Sorted by key, which unlike the ordered kind stays quick with thousands of members.
+  nlohmann::json index;
+  std::vector<std::string> errors;
+  std::mutex errorsMutex;
+};
+
+}  // namespace
+
+std::vector<std::string> Pack(const std::vector<BundleSource>& sources, const fs::path& output,
+                              const fs::path& sheetCache) {
+  Packer packer(output, sheetCache);
+  for (const BundleSource& source : sources) packer.PackBundle(source);
+  return packer.Finish();
+}
+
+}  // namespace pack
