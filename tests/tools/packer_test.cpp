@@ -56,12 +56,12 @@ TEST_F(PackerTest, WorksOutBasesParamsRepeatsAndDeepKeys) {
                   "components": [{"class": "Paint", "fields": {"blue": 2}}]}]})"));
 }
 
-TEST_F(PackerTest, FitsABoxColliderToTheInkOfItsSprite) {
+TEST_F(PackerTest, CutsASpriteToItsInkWithItsOriginAsPivot) {
   Put("art/a.svg", kSheet);
-  Put("templates/t.json", R"({"Crate": {"BoxCollider": {}, "sprite": "art/a/crate"}})");
   ASSERT_THAT(Run(), testing::IsEmpty());
-  EXPECT_EQ(Packed("templates/t/Crate")["value"]["components"][0]["fields"],
-            Json::parse(R"({"size": [2, 2], "offset": [0.5, 1]})"));
+  Json sprite = Packed("art/a/crate")["value"];
+  EXPECT_EQ(sprite["size"], Json({2, 2}));
+  EXPECT_EQ(sprite["pivot"], Json({0.25, 0}));
 }
 
 TEST_F(PackerTest, WritesRoomsWithPinnedGuidsAndRemovesWhatIsGone) {

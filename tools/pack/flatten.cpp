@@ -180,7 +180,6 @@ class Flattener {
     Params params(&outer);
     layers = WithBases(std::move(layers), params);
     Json members = Resolve(MergeNodeMembers(layers), params);
-    FitBoxColliders(members);
 
     Json node{{"name", WithoutNumber(key)}};
     Json components = Json::array();
@@ -262,24 +261,6 @@ class Flattener {
       });
     }
     return nodes;
-  }
-
-  void FitBoxColliders(Json& members) const {
-    Json renderer = members.value("SpriteRenderer", Json::object());
-    if (!renderer.is_object() || !renderer.contains("sprite")) return;
-    const Json& sprite = At("sprite", [&] { return &library.Get(renderer["sprite"]); })->source;
-    if (!sprite.contains("pivot")) throw ContentError(renderer["sprite"].dump() + " is no sprite");
-    Json size = renderer.value("size", sprite["size"]);
-    auto centre = [&](int axis, const char* flip) {
-      float offset = (0.5f - sprite["pivot"][axis].get<float>()) * size.at(axis).get<float>();
-      return renderer.value(flip, false) ? -offset : offset;
-    };
-    for (auto& member : members.items()) {
-      Json& fields = member.value();
-      if (WithoutNumber(member.key()) != "BoxCollider" || fields.contains("size")) continue;
-      fields["size"] = size;
-      fields.emplace("offset", Json{centre(0, "flipX"), centre(1, "flipY")});
-    }
   }
 
   const Library& library;

@@ -167,7 +167,7 @@ class Packer {
 
   void Write(const SourceFile& file) {
     if (file.name == kSettingsFile) {
-      output.Write(bundle / file.name, ReadJson(file.location).dump());
+      output.Write(file.name, ReadJson(file.location).dump());
     } else if (file.Folder() == "rooms" && file.Is(".json")) {
       output.Write("Storage" / file.name.lexically_relative("rooms"),
                    BuildRoom(library, ReadJson(file.location)).dump());

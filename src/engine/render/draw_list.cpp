@@ -1,0 +1,93 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/guard.h"
+#include "engine/render/batch.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLitLayer = 0;
+
+/// For final classes, and much quicker than a `dynamic_cast` that fails.
+template <class T>
+const T* AsExactly(const Component& component) {
+  return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
+}  // namespace
+
+DrawList::DrawList(const Filter& filter) : filter(filter) {
+  for (const Ref<Node>& root : AllRoots()) Gather(*root, &world);
+}
+
+void DrawList::Gather(const Node& node, Group* group) {
+  if (!node.ActiveSelf()) return;
+  for (const auto& component : node.OwnedComponents()) {
+    const auto* sortingGroup = AsExactly<SortingGroup>(*component);
+    if (!sortingGroup || !sortingGroup->Enabled()) continue;
+    Group& inner = nested.emplace_back(Group{group});
+    group->items.push_back({sortingGroup, node.Position().z, nullptr, &inner});
+    group = &inner;
+  }
+  for (const auto& component : node.OwnedComponents()) {
+    if (!component->Enabled()) continue;
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+      Add(*renderer, node, *group);
+    } else if (const auto* mask = AsExactly<SpriteMask>(*component)) {
+      group->masks.push_back(mask);
+    }
+  }
+  for (const auto& child : node.OwnedChildren()) Gather(*child, group);
+}
+
+void DrawList::Add(Renderer& renderer, const Node& node, Group& group) {
+  if (renderer.IsOverlay()) return overlays.items.push_back({&renderer, 0, &renderer});
+  const float z = node.Position().z;
+  if (!filter.layers.Contains(node.GetLayer()) || (filter.nearZ && z < *filter.nearZ)) return;
+  const std::optional<Rect> bounds = renderer.CullingBounds();
+  if (!bounds || bounds->Overlaps(filter.view)) group.items.push_back({&renderer, z, &renderer});
+}
+
+void DrawList::Sort(Group& group) {
+  std::ranges::stable_sort(group.items, {}, [](const Item& item) {
+    return std::tuple(item.sortable->SortingLayerIndex(), item.sortable->SortingOrder(), -item.z);
+  });
+}
+
+void DrawList::Draw(const Item& item, const Group& group, Batch& batch, Color light) {
+  if (item.group) {
+    Sort(*item.group);
+    for (const Item& member : item.group->items) Draw(member, *item.group, batch, light);
+    return;
+  }
+  std::vector<const SpriteMask*> masks;
+  if (item.renderer->GetMaskInteraction() != MaskInteraction::None) {
+    for (const Group* scope = &group; scope; scope = scope->outer) {
+      std::ranges::copy_if(scope->masks, std::back_inserter(masks), [&](const SpriteMask* mask) {
+        return mask->MaskChannel() == item.renderer->MaskChannel();
+      });
+    }
+  }
+  Guard(item.renderer, [&] { batch.Draw(*item.renderer, light, masks); });
+}
+
+void DrawList::DrawWorld(Batch& batch, Color light) {
+  Sort(world);
+  for (const Item& item : world.items) {
+    Draw(item, world, batch, item.sortable->SortingLayerIndex() == kLitLayer ? light : kWhite);
+  }
+  batch.Flush();
+}
+
+void DrawList::DrawOverlays(Batch& batch) {
+  Sort(overlays);
+  for (const Item& item : overlays.items) Draw(item, overlays, batch, kWhite);
+  batch.Flush();
+}
+
+}  // namespace engine

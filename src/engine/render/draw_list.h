@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Batch;
+class SpriteMask;
+
+/// The renderers that one pass shows, in their order.
+class DrawList {
+ public:
+  struct Filter {
+    Rect view;
+    LayerMask layers;
+    /// Whatever has a smaller z is behind the camera.
+    std::optional<float> nearZ;
+  };
+
+  /// Gathers from every scene.
+  explicit DrawList(const Filter& filter);
+
+  void DrawWorld(Batch& batch, Color light);
+  void DrawOverlays(Batch& batch);
+
+ private:
+  struct Group;
+  /// A renderer, or a sorting group with its members.
+  struct Item {
+    const Sortable* sortable;
+    float z;
+    Renderer* renderer = nullptr;
+    Group* group = nullptr;
+  };
+  struct Group {
+    Group* outer = nullptr;
+    std::vector<Item> items;
+    std::vector<const SpriteMask*> masks;
+  };
+
+  void Gather(const Node& node, Group* group);
+  void Add(Renderer& renderer, const Node& node, Group& group);
+  static void Sort(Group& group);
+  static void Draw(const Item& item, const Group& group, Batch& batch, Color light);
+
+  Filter filter;
+  Group world;
+  Group overlays;
+  std::deque<Group> nested;
+};
+
+}  // namespace engine

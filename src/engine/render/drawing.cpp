@@ -1,0 +1,73 @@
+#include "engine/render/drawing.h"
+
+#include "engine/render/batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+Rect AllOf(const Texture& texture) { return {{0, 0}, texture.Size()}; }
+
+/// Brings mirrors and lenses up to date before the screen shows them.
+void BeginScreen() {
+  gl::Require();
+  ++gl::screenDraws;
+  const Ref<Camera> main = Camera::Main();
+  if (!main) return;
+  for (Camera* camera : Camera::AllEnabled()) {
+    if (camera->Target() && camera->View().Overlaps(main->View())) camera->Render();
+  }
+}
+
+void FillViewport(const Rect& viewport, Color color) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.min.x, viewport.min.y, viewport.Width(), viewport.Height());
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawScreenOn(const Texture* target, const Rect& viewport) {
+  const Ref<Camera> camera = Camera::Main();
+  FillViewport(viewport, camera ? camera->BackgroundColor() : kBlack);
+  DrawList list(camera ? DrawList::Filter{camera->View(), camera->CullingMask()}
+                       : DrawList::Filter{{}, LayerMask::None()});
+  if (camera) {
+    Batch world(target, viewport, camera->View());
+    list.DrawWorld(world, GlobalLight::Current());
+  }
+  Batch overlays(target, viewport, {{0, 0}, Screen::Size()});
+  list.DrawOverlays(overlays);
+}
+
+}  // namespace
+
+void Blit(const Texture& source, RenderTarget& target, const Material* material) {
+  target.BindForDrawing();
+  Batch(&target, AllOf(target), kWholeTexture).Cover(source, material);
+}
+
+void DrawView(const Camera& camera, RenderTarget& target) {
+  target.BindForDrawing();
+  gl::Clear(camera.BackgroundColor());
+  Batch batch(&target, AllOf(target), camera.View());
+  DrawList({camera.View(), camera.CullingMask(), camera.GetNode()->Position().z})
+      .DrawWorld(batch, GlobalLight::Current());
+}
+
+void DrawScreen(RenderTarget& target) {
+  BeginScreen();
+  target.BindForDrawing();
+  DrawScreenOn(&target, AllOf(target));
+}
+
+void DrawScreenToWindow(const Rect& area) {
+  BeginScreen();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Clear(kBlack);
+  DrawScreenOn(nullptr, area);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class RenderTarget;
+class Texture;
+
+/// Replaces all of `target` with `source`, or with what `material`'s shader makes of it.
+/// The shader must not read the target.
+void Blit(const Texture& source, RenderTarget& target, const Material* material = nullptr);
+
+/// What an extra camera sees.
+void DrawView(const Camera& camera, RenderTarget& target);
+
+/// What the player sees: the main camera's view with the overlays on it.
+void DrawScreen(RenderTarget& target);
+/// The same into `area` of the window, in its pixels from the bottom left, with black around it.
+void DrawScreenToWindow(const Rect& area);
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+/// Pixels in memory: 8-bit RGBA, not premultiplied, top row first.
+class Image {
+ public:
+  static constexpr int kMaxSide = 8192;
+  static constexpr int kChannels = 4;
+
+  /// Throws for a side outside 1..`kMaxSide`.
+  Image(int width, int height, Color fill = kClear);
+
+  /// Nothing, and a log line, for bytes that are corrupt or would make an oversized image.
+  static std::optional<Image> FromPng(std::string_view bytes);
+  /// 24-bit when every pixel is opaque.
+  std::string ToPng() const;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  /// From the top left. Throws outside the image.
+  Color Pixel(int x, int y) const;
+  Image Crop(int left, int top, int cropWidth, int cropHeight) const;
+  /// Drops the alpha channel, as a photo has none.
+  void MakeOpaque();
+
+  std::uint8_t* Row(int y) { return &bytes[std::size_t(y) * width * kChannels]; }
+  const std::uint8_t* Row(int y) const { return &bytes[std::size_t(y) * width * kChannels]; }
+
+ private:
+  bool IsOpaque() const;
+
+  int width;
+  int height;
+  std::vector<std::uint8_t> bytes;
+};
+
+}  // namespace engine

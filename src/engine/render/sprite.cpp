@@ -1,0 +1,61 @@
+#include "engine/render/sprite.h"
+
+#include "engine/core/app_static.h"
+#include "engine/core/files.h"
+#include "engine/scene/schema.h"
+
+namespace engine {
+namespace {
+
+AppStatic<std::map<std::string, Texture>> pages;
+
+Image ReadPage(const std::filesystem::path& file) {
+  std::optional<Image> image = Image::FromPng(ReadFile(file).value_or(""));
+  if (!image) throw ContentError("cannot read " + file.string());
+  return std::move(*image);
+}
+
+}  // namespace
+
+void Sprite::Describe(Schema<Sprite>& schema) {
+  schema.Field("file", &Sprite::file)
+      .Field("area", &Sprite::area)
+      .Field("size", &Sprite::size)
+      .Field("pivot", &Sprite::pivot)
+      .Field("borderMin", &Sprite::borderMin)
+      .Field("borderMax", &Sprite::borderMax)
+      .Field("tile", &Sprite::tile);
+}
+
+Sprite::Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit)
+    : area{{0, 0}, texture->Size()}, size(area.max / pixelsPerUnit), pivot(pivot), page(texture) {}
+
+Ref<Sprite> Sprite::Create(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit) {
+  return MakeAsset<Sprite>(texture, texture, pivot, pixelsPerUnit);
+}
+
+void Sprite::OnLoaded() {
+  const std::filesystem::path path = BundleFile(file);
+  page = &pages->try_emplace(path, [path] { return ReadPage(path); }).first->second;
+}
+
+Ref<Texture> Sprite::GetTexture() const {
+  if (file.empty()) return page;
+  if (!alone) {
+    alone = std::make_unique<Texture>([this] {
+      return page->ToImage().Crop(area.min.x, area.min.y, area.Width(), area.Height());
+    });
+    alone->repeats = tile;
+    alone->pixelsPerUnit = area.Width() / size.x;
+  }
+  return alone.get();
+}
+
+Rect Sprite::PageUv() const {
+  if (file.empty()) return {{0, 0}, {1, 1}};
+  const Vector2 pixels = page->Size();
+  return {{area.min.x / pixels.x, 1 - area.max.y / pixels.y},
+          {area.max.x / pixels.x, 1 - area.min.y / pixels.y}};
+}
+
+}  // namespace engine

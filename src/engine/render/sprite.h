@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A picture with a size and a pivot in world units.
+class Sprite final : public Asset {
+ public:
+  static void Describe(Schema<Sprite>& schema);
+
+  Sprite() = default;
+  /// All of `texture`. `pivot` runs from (0, 0) at the bottom left to (1, 1).
+  Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit);
+  /// Such a sprite, which lives as long as its texture.
+  static Ref<Sprite> Create(Ref<Texture> texture, Vector2 pivot = {0.5f, 0.5f},
+                            float pixelsPerUnit = kPixelsPerUnit);
+
+  Vector2 Size() const { return size; }
+  Vector2 Pivot() const { return pivot; }
+  /// Around the pivot.
+  Rect Bounds() const { return BoundsAt(size); }
+  Rect BoundsAt(Vector2 drawnSize) const { return Rect::FromSize(-pivot * drawnSize, drawnSize); }
+  /// The rims that slicing does not stretch: left and bottom, right and top.
+  Vector2 BorderMin() const { return borderMin; }
+  Vector2 BorderMax() const { return borderMax; }
+
+  /// This picture alone, for a shader property.
+  Ref<Texture> GetTexture() const;
+  /// The texture that it is drawn from, which other sprites may share, and its place there.
+  Ref<Texture> Page() const { return page; }
+  Rect PageUv() const;
+
+ private:
+  void OnLoaded() override;
+
+  std::string file;
+  Rect area;  ///< Pixels from the page's top left.
+  Vector2 size{1};
+  Vector2 pivot{0.5f};
+  Vector2 borderMin{0};
+  Vector2 borderMax{0};
+  bool tile = false;
+  Ref<Texture> page;
+  mutable std::unique_ptr<Texture> alone;
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFull = 255;
+/// The packer pads sprites for this many halvings.
+constexpr int kSmallestMipmap = 3;
+
+/// The textures on the device that can be loaded again.
+std::unordered_set<const Texture*> reloadable;
+
+void FlipRows(Image& image) {
+  const int stride = image.Width() * Image::kChannels;
+  for (int top = 0, bottom = image.Height() - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(image.Row(top), image.Row(top) + stride, image.Row(bottom));
+  }
+}
+
+/// Calls `change(channel, alpha)` for the colour channels of each pixel that is not opaque.
+template <class Change>
+void ChangeTranslucent(Image& image, Change change) {
+  std::uint8_t* pixel = image.Row(0);
+  for (int left = image.Width() * image.Height(); left > 0; --left, pixel += Image::kChannels) {
+    const int alpha = pixel[3];
+    if (alpha == kFull) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = alpha == 0 ? 0 : change(pixel[i], alpha);
+  }
+}
+
+void Upload(Image image) {
+  ChangeTranslucent(image,
+                    [](int value, int alpha) { return (value * alpha + kFull / 2) / kFull; });
+  FlipRows(image);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, image.Row(0));
+}
+
+GLuint NewFramebuffer(GLuint texture) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return framebuffer;
+}
+
+}  // namespace
+
+Texture::Texture(Image image) { SetImage(std::move(image)); }
+
+Texture::Texture(std::function<Image()> load) : load(std::move(load)) {}
+
+Texture::Texture(int width, int height) : size(width, height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) {
+    throw std::invalid_argument(fmt::format("a texture cannot be {}x{}", width, height));
+  }
+}
+
+Texture::~Texture() { Unload(); }
+
+Ref<Texture> Texture::FromPng(Ref<const Object> owner, std::string_view bytes) {
+  std::optional<Image> image = Image::FromPng(bytes);
+  return image ? MakeAsset<Texture>(owner, std::move(*image)) : nullptr;
+}
+
+void Texture::SetImage(Image image) {
+  size = {image.Width(), image.Height()};
+  pending = std::move(image);
+  load = nullptr;
+  reloadable.erase(this);
+}
+
+glm::ivec2 Texture::Pixels() const {
+  if (size.x == 0) {
+    pending = load();
+    size = {pending->Width(), pending->Height()};
+  }
+  return size;
+}
+
+unsigned Texture::Handle() const {
+  if (handle != 0 && !pending) return handle;
+  gl::Require();
+  Pixels();
+  if (load && !pending) pending = load();
+  if (handle == 0) glGenTextures(1, &handle);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+  if (!pending) pending.emplace(size.x, size.y);
+  Upload(*std::exchange(pending, std::nullopt));
+  PixelsChanged();
+  if (load) reloadable.insert(this);
+  return handle;
+}
+
+void Texture::Bind(bool shrunk) const {
+  glBindTexture(GL_TEXTURE_2D, Handle());
+  lastShown = gl::screenDraws;
+  const GLint sampling = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
+  const bool mipmapped = shrunk && filter == Filter::Smooth;
+  if (mipmapped && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : sampling);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+Image Texture::ToImage() const {
+  if (pending) return *pending;
+  if (load) return load();
+  Image image(size.x, size.y);
+  const GLuint framebuffer = NewFramebuffer(Handle());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+  glDeleteFramebuffers(1, &framebuffer);
+  FlipRows(image);
+  ChangeTranslucent(image, [](int value, int alpha) {
+    return std::min(kFull, (value * kFull + alpha / 2) / alpha);
+  });
+  return image;
+}
+
+void Texture::Unload() const {
+  if (handle != 0) glDeleteTextures(1, &handle);
+  handle = 0;
+  reloadable.erase(this);
+}
+
+RenderTarget::RenderTarget(int width, int height, Filter filter) : Texture(width, height) {
+  this->filter = filter;
+}
+
+RenderTarget::~RenderTarget() {
+  if (framebuffer == 0) return;
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &stencil);
+}
+
+void RenderTarget::Clear(Color color) {
+  if (!IsOnDevice() && color == kClear) return;
+  BindForDrawing();
+  gl::Clear(color);
+}
+
+void RenderTarget::BindForDrawing() {
+  const GLuint texture = Handle();
+  if (framebuffer == 0) {
+    framebuffer = NewFramebuffer(texture);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  PixelsChanged();
+}
+
+void ReleaseUnusedTextures() {
+  for (const Texture* texture : std::vector(reloadable.begin(), reloadable.end())) {
+    if (texture->lastShown != gl::screenDraws) texture->Unload();
+  }
+}
+
+}  // namespace engine

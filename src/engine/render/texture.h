@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/render/image.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+
+inline constexpr float kPixelsPerUnit = 100;
+
+enum class Filter { Smooth, Point };
+
+/// A picture that can be drawn. It reaches the graphics device at its first draw. Texture
+/// coordinates run from (0, 0) at the bottom left to (1, 1).
+///
+///     Ref<Texture> photo = MakeAsset<Texture>(owner, std::move(image));
+class Texture : public Asset {
+ public:
+  explicit Texture(Image image);
+  /// Calls `load` when the pixels are first needed, and again after `ReleaseUnusedTextures`.
+  explicit Texture(std::function<Image()> load);
+  ~Texture() override;
+
+  /// Empty for bytes that are no PNG image. Lives as long as `owner`: see `Assets::Keep`.
+  static Ref<Texture> FromPng(Ref<const Object> owner, std::string_view bytes);
+
+  /// In pixels.
+  int Width() const { return Pixels().x; }
+  int Height() const { return Pixels().y; }
+  Vector2 Size() const { return Pixels(); }
+  /// Replaces the picture, as a video does every frame.
+  void SetImage(Image image);
+  /// Reads the pixels back.
+  Image ToImage() const;
+
+  /// Binds it to the active texture unit. `shrunk` is for showing it at under half its size.
+  void Bind(bool shrunk = false) const;
+
+  Filter filter = Filter::Smooth;
+  bool repeats = false;
+  /// For shaders that lay it out at its own size.
+  float pixelsPerUnit = kPixelsPerUnit;
+
+ protected:
+  Texture(int width, int height);
+
+  /// The device's name for it.
+  unsigned Handle() const;
+  bool IsOnDevice() const { return handle != 0; }
+  void PixelsChanged() const { hasMipmaps = false; }
+
+ private:
+  friend void ReleaseUnusedTextures();
+
+  glm::ivec2 Pixels() const;
+  void Unload() const;
+
+  std::function<Image()> load;
+  mutable std::optional<Image> pending;
+  mutable glm::ivec2 size{0};
+  mutable unsigned handle = 0;
+  mutable bool hasMipmaps = false;
+  mutable std::uint64_t lastShown = 0;
+};
+
+/// A texture that cameras and `Blit` draw into; clear at first.
+class RenderTarget final : public Texture {
+ public:
+  /// Throws for a side outside 1..`Image::kMaxSide`.
+  RenderTarget(int width, int height, Filter filter = Filter::Smooth);
+  ~RenderTarget() override;
+
+  void Clear(Color color = kClear);
+  /// Makes it what the device draws into.
+  void BindForDrawing();
+
+ private:
+  unsigned framebuffer = 0;
+  unsigned stencil = 0;
+};
+
+/// Frees the pages of packed art that the last picture on the screen did not show. They load
+/// again when they are next drawn.
+void ReleaseUnusedTextures();
+
+}  // namespace engine
