@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/button_slide.h"
+
+namespace engine {
+class Camera;
+class Image;
+class RawImage;
+class Texture;
+}  // namespace engine
+
+namespace zorpa {
+
+class InteractiveSystem;
+
+/// The overlay's camera button with its photo of the whole room, and the room's thumbnail.
+class ScreenShotCamera : public engine::Component {
+ public:
+  static void Describe(engine::Schema<ScreenShotCamera>& schema);
+
+  bool IsShowing() const { return slide.wanted == State::Visible; }
+  /// The button stays out of sight during the tutorial.
+  void ToggleButtonVisibility(State newState);
+  void ToggleCameraButtonInteraction(bool value);
+  void UIUpdate();
+
+  /// Where the photo camera stands. Outside a room it is nowhere, and can't be moved.
+  Vector3 Position() const;
+  void SetPosition(Vector3 position);
+
+  void SetUpScreenShotCamera(Ref<InteractiveSystem> room);
+  void OnSceneUnload();
+
+  void TakeScreenShot();
+  void SaveImageToDevice();
+  void DiscardImage();
+  /// Writes the room's id followed by ".png". Does nothing outside a room.
+  void CaptureThumbnail();
+
+ private:
+  void ModifyBGOnDayNightTap(int state, float lightFactor);
+  bool CanCapture() const;
+  engine::Routine ScreenShotCoroutine();
+  engine::Routine CaptureScreenShotCoroutine();
+  void DisplayNewScreenShotImageUI();
+  void ResetUIOnComplete();
+
+  Ref<engine::Button> cameraButton;
+  Ref<engine::Camera> cameraPrefab;
+  Ref<engine::Camera> thumbnailCameraPrefab;
+  Ref<Node> ssBg;
+  Ref<Node> alphaBg;
+  Ref<engine::RawImage> displayImage;
+  Ref<engine::Image> cameraFlashImage;
+
+  Ref<InteractiveSystem> iSystem;
+  Ref<engine::Camera> screenshotCamera;
+  Ref<engine::Camera> thumbnailCamera;
+  engine::RoutineHandle captureRoutine;
+  ButtonSlide slide;
+  Ref<engine::Texture> tex;
+  bool awaitsAnswer = false;
+};
+
+}  // namespace zorpa
