@@ -1,0 +1,51 @@
+#include "engine/platform/gallery.h"
+
+#include <future>
+
+#include "engine/core/app_static.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+
+namespace engine::Gallery {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One photo is written at a time, so that two can't choose the same name.
+struct Writer {
+  ~Writer() { Finish(); }
+
+  void Finish() {
+    try {
+      if (writing.valid()) writing.get();
+    } catch (const std::exception& error) {
+      LogException(error);
+    }
+  }
+
+  std::future<void> writing;
+};
+AppStatic<Writer> writer;
+
+fs::path UnusedName(const fs::path& wanted) {
+  fs::path file = wanted;
+  for (int copy = 2; fs::exists(file); ++copy) {
+    file.replace_filename(
+        fmt::format("{} ({}){}", wanted.stem().string(), copy, wanted.extension().string()));
+  }
+  return file;
+}
+
+}  // namespace
+
+void Save(Image image, const std::string& album, const std::string& fileName) {
+  writer->Finish();
+  const fs::path wanted = DataFolder::Pictures() / album / fileName;
+  writer->writing = std::async(std::launch::async, [image = std::move(image), wanted] {
+    // The pictures may be on another file system than the data folder, so the draft lies here.
+    ReplaceFile(UnusedName(wanted), image.ToPng(), wanted.parent_path());
+  });
+}
+
+}  // namespace engine::Gallery

@@ -1,0 +1,198 @@
+#include "playtest/player.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "app/game.h"
+#include "engine/platform/input.h"
+#include "engine/render/drawing.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "playtest/monkey.h"
+
+namespace zorpa {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Input = engine::Input;
+using Phase = engine::Touch::Phase;
+
+constexpr int kTapSteps = 2;
+constexpr int kDragSteps = 30;
+constexpr int kRestSteps = 30;
+
+}  // namespace
+
+Player::TemporaryFolder::TemporaryFolder() {
+  std::string name = fs::temp_directory_path() / "zorpa-XXXXXX";
+  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+  path = name;
+}
+
+Player::TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+Player::Player(PlayerOptions playerOptions) : options(std::move(playerOptions)) {
+  if (!options.dataFolder) options.dataFolder = temporaryFolder.emplace().path;
+  Launch();
+}
+
+Player::~Player() = default;
+
+void Player::Launch() {
+  app.emplace(engine::AppOptions{options.dataFolder, options.size, options.seed, true});
+  RegisterGameClasses();
+  if (options.withTestContent) engine::Assets::Mount("test");
+  if (options.scene.empty()) return;
+  engine::Scenes::LoadNow(options.scene, engine::LoadMode::Single);
+  Wait();
+}
+
+void Player::Boot() {
+  RunningApp();
+  if (!std::exchange(booted, true)) StartGame();
+}
+
+void Player::Relaunch() {
+  const bool wasBooted = booted;
+  Quit();
+  Launch();
+  if (wasBooted) Boot();
+}
+
+void Player::Quit() {
+  app.reset();
+  booted = false;
+  fingers.clear();
+}
+
+engine::App& Player::RunningApp() {
+  if (!app) throw std::runtime_error("the game has quit");
+  return *app;
+}
+
+void Player::Step(const std::function<void()>& draw) {
+  RunningApp().Step(draw);
+  if (engine::App::IsQuitRequested()) Quit();
+}
+
+void Player::Wait(int steps) {
+  RunningApp();
+  for (int i = 0; i < steps && IsRunning(); ++i) Step();
+}
+
+void Player::WaitUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; !done(); ++i) {
+    if (i == limit) throw std::runtime_error(fmt::format("still waiting after {} steps", limit));
+    Step();
+  }
+}
+
+void Player::Tap(const Target& target) {
+  Down(0, target);
+  Wait(kTapSteps);
+  Up(0);
+}
+
+void Player::Drag(const Target& from, const Target& to, std::optional<int> steps) {
+  // A target that can't be reached must fail before the finger is down.
+  to.ScreenPoint();
+  Down(0, from);
+  Move(0, to, steps.value_or(kDragSteps));
+  if (!steps) Wait(kRestSteps);
+  Up(0);
+}
+
+Vector2& Player::HeldFinger(int finger) {
+  if (!fingers.contains(finger)) {
+    throw std::runtime_error(fmt::format("finger {} is not down", finger));
+  }
+  return fingers[finger];
+}
+
+void Player::Down(int finger, const Target& target) {
+  RunningApp();
+  if (finger < 0 || finger >= Input::kMaxTouches || fingers.contains(finger)) {
+    throw std::runtime_error(fmt::format("finger {} is not free", finger));
+  }
+  const Vector2 point = target.ScreenPoint();
+  fingers[finger] = point;
+  Input::SendTouch({Phase::Down, finger, point});
+  Step();
+}
+
+void Player::Move(int finger, const Target& target, int steps) {
+  const Vector2 from = HeldFinger(finger);
+  const Vector2 to = target.ScreenPoint();
+  for (int i = 1; i <= steps; ++i) {
+    HeldFinger(finger) = engine::Lerp(from, to, float(i) / steps);
+    Input::SendTouch({Phase::Move, finger, HeldFinger(finger)});
+    Step();
+  }
+}
+
+void Player::Up(int finger) {
+  Input::SendTouch({Phase::Up, finger, HeldFinger(finger)});
+  fingers.erase(finger);
+  Step();
+}
+
+void Player::Type(std::string_view text) {
+  RunningApp();
+  Input::SendText(text);
+  Step();
+}
+
+void Player::Back() {
+  RunningApp();
+  Input::SendBack();
+  Step();
+}
+
+void Player::Pause() {
+  for (const auto& [finger, point] : std::exchange(fingers, {})) {
+    Input::SendTouch({Phase::Up, finger, point});
+  }
+  RunningApp().SetPaused(true);
+  RunningApp().SetPaused(false);
+  Step();
+}
+
+void Player::Monkey(int steps) {
+  RunningApp();
+  while (!fingers.empty()) Up(fingers.begin()->first);
+  zorpa::Monkey monkey(options.seed + engine::Time::Frame());
+  for (int i = 0; i < steps; ++i) {
+    // Random play may answer yes to leaving the game.
+    if (!IsRunning()) {
+      Launch();
+      Boot();
+    }
+    monkey.Act(*app, i + 1 == steps);
+    Step();
+  }
+}
+
+engine::Image Player::Screenshot() {
+  std::optional<engine::Image> picture;
+  Step([&] {
+    engine::RenderTarget screen(engine::Screen::Width(), engine::Screen::Height());
+    engine::DrawScreen(screen);
+    picture = screen.ToImage();
+  });
+  if (!picture) throw std::runtime_error("the screen could not be drawn");
+  return std::move(*picture);
+}
+
+void Player::Shot(const fs::path& pngFile) {
+  const std::string bytes = Screenshot().ToPng();
+  if (!(std::ofstream(pngFile, std::ios::binary) << bytes << std::flush)) {
+    throw std::runtime_error("cannot write " + pngFile.string());
+  }
+}
+
+}  // namespace zorpa
