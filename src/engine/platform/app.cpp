@@ -16,6 +16,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/register_scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,15 @@ void MountContent() {
   Assets::SetPackFolder(FindPackFolder());
   if (!fs::exists(Assets::PackFolder() / kGameBundle) || !Assets::Mount(kGameBundle)) {
     throw std::runtime_error("the game's content is missing from " + Assets::PackFolder().string());
+  }
+}
+
+void DeliverInput() {
+  Input::BeginStep();
+  for (const auto& [phase, id, position] : Input::Touches()) {
+    if (phase == Touch::Phase::Down) Pointers::Press(id, position);
+    if (phase == Touch::Phase::Move) Pointers::Move(id, position);
+    if (phase == Touch::Phase::Up) Pointers::Release(id, position);
   }
 }
 
@@ -99,7 +109,7 @@ App::~App() {
 
 void App::Step(const std::function<void()>& draw) {
   World::BeginStep();
-  Input::BeginStep();
+  DeliverInput();
   World::Update();
   if (draw) Guard(nullptr, draw);
   World::EndStep();
