@@ -18,6 +18,7 @@ class Collider : public Component {
   Vector2 Offset() const { return offset; }
   void SetOffset(Vector2 value);
 
+  Layer GetLayer() const { return Owner().GetLayer(); }
   /// In the world. Readable on a disabled collider and on a template too.
   const Shape& WorldShape() const;
   Rect Bounds() const { return WorldShape().bounds; }

@@ -85,6 +85,7 @@ class Bundle final : public Object {
   using ByName = std::map<std::string, T, std::less<>>;
 
   const Json& Definition(const std::string& path);
+  Ref<Object> LoadTemplate(const std::string& path, const Json& definition);
   Ref<Object> LoadData(const std::string& path, const Json& definition);
 
   std::string name;

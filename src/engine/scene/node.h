@@ -104,7 +104,10 @@ class Node final : public Object {
   /// An axis of zero scale gives 0.
   Vector3 InverseTransformPoint(Vector3 worldPoint) const;
   /// Differs after any change to `LocalToWorld`, for those who cache what follows from it.
-  std::uint32_t TransformVersion() const { return transformVersion; }
+  std::uint32_t TransformVersion() const {
+    if (matrixIsStale) LocalToWorld();
+    return transformVersion;
+  }
 
   // Components. `T` is a class, one of its bases or an interface.
 
@@ -185,8 +188,9 @@ class Node final : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool doomed = false;
+  bool ending = false;  ///< Its destruction has begun, and nothing activates it again.
   mutable bool matrixIsStale = true;
-  std::uint32_t transformVersion = 1;
+  mutable std::uint32_t transformVersion = 1;
 
   /// A scene keeps its roots under a hidden node, the only kind that has `scene` set.
   Scene* scene = nullptr;

@@ -1,0 +1,147 @@
+#include "engine/collision/collider.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/app_static.h"
+#include "engine/scene/active_list.h"
+#include "engine/scene/schema.h"
+
+namespace engine {
+namespace {
+
+AppStatic<ActiveList<Collider>> colliders;
+
+/// The enabled colliders on `layers` whose shapes reach into `area` and pass `test`, in query
+/// order.
+template <class Test>
+std::vector<Ref<Collider>> Query(Rect area, LayerMask layers, Test test) {
+  std::vector<Ref<Collider>> found;
+  for (Collider* collider : colliders->Members()) {
+    if (!layers.Contains(collider->GetLayer())) continue;
+    const Shape& shape = collider->WorldShape();
+    if (shape.bounds.Overlaps(area) && collider->IsActiveAndEnabled() && test(shape)) {
+      found.emplace_back(collider);
+    }
+  }
+  std::ranges::sort(found, {}, [](const Ref<Collider>& collider) {
+    return std::pair(collider->GetNode()->Position().z, -collider->InstanceId());
+  });
+  return found;
+}
+
+}  // namespace
+
+void Collider::Describe(Schema<Collider>& schema) { schema.Field("offset", &Collider::offset); }
+
+void Collider::OnEnabled() { colliders->Add(this); }
+void Collider::OnDisabled() { colliders->Remove(this); }
+
+void Collider::SetOffset(Vector2 value) {
+  offset = value;
+  ShapeChanged();
+}
+
+const Shape& Collider::WorldShape() const {
+  if (const std::uint32_t version = Owner().TransformVersion(); shapeVersion != version) {
+    Matrix toWorld = Owner().LocalToWorld();
+    toWorld[3] = toWorld * Vector4{offset, 0, 1};
+    BuildShape(toWorld, shape);
+    shapeVersion = version;
+  }
+  return shape;
+}
+
+bool Collider::OverlapPoint(Vector2 worldPoint) const {
+  return IsActiveAndEnabled() && WorldShape().Contains(worldPoint);
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+  return IsActiveAndEnabled() && other.IsActiveAndEnabled() &&
+         WorldShape().Overlaps(other.WorldShape());
+}
+
+void BoxCollider::Describe(Schema<BoxCollider>& schema) {
+  schema.Field("size", &BoxCollider::size);
+}
+
+void BoxCollider::OnLoaded(const TemplateOrigin*) {
+  if (size) return;
+  const Ref<Picture> picture = GetComponent<Picture>();
+  if (const auto bounds = picture ? picture->PictureBounds() : std::nullopt) {
+    SetSize(bounds->Size());
+    SetOffset(Offset() + bounds->Center());
+  }
+}
+
+void BoxCollider::SetSize(Vector2 value) {
+  size = value;
+  ShapeChanged();
+}
+
+void BoxCollider::BuildShape(const Matrix& toWorld, Shape& shape) const {
+  shape.SetBox(Rect::Around(Vector2{0}, Size()), toWorld);
+}
+
+void CircleCollider::Describe(Schema<CircleCollider>& schema) {
+  schema.Field("radius", &CircleCollider::radius);
+}
+
+void CircleCollider::SetRadius(float value) {
+  radius = value;
+  ShapeChanged();
+}
+
+void CircleCollider::BuildShape(const Matrix& toWorld, Shape& shape) const {
+  const float scale = std::max(glm::length(toWorld[0]), glm::length(toWorld[1]));
+  shape.SetCircle(Vector2{toWorld[3]}, radius * scale);
+}
+
+void PolygonCollider::Describe(Schema<PolygonCollider>& schema) {
+  schema.Field("points", &PolygonCollider::points);
+}
+
+void PolygonCollider::SetPoints(std::vector<Vector2> value) {
+  points = std::move(value);
+  ShapeChanged();
+}
+
+void PolygonCollider::BuildShape(const Matrix& toWorld, Shape& shape) const {
+  shape.SetPolygon(points, toWorld);
+}
+
+std::vector<Ref<Collider>> CollidersAt(Vector2 worldPoint, LayerMask layers) {
+  return Query({worldPoint, worldPoint}, layers,
+               [&](const Shape& shape) { return shape.Contains(worldPoint); });
+}
+
+std::vector<Ref<Collider>> CollidersOverlapping(const Collider& collider, LayerMask layers) {
+  if (!collider.IsActiveAndEnabled()) return {};
+  const Shape& own = collider.WorldShape();
+  return Query(own.bounds, layers,
+               [&](const Shape& shape) { return &shape != &own && own.Overlaps(shape); });
+}
+
+std::vector<Ref<Collider>> CollidersInArea(Rect worldArea, LayerMask layers) {
+  Shape area;
+  area.SetBox(worldArea, Matrix{1});
+  return Query(area.bounds, layers, [&](const Shape& shape) { return area.Overlaps(shape); });
+}
+
+std::vector<RayHit> Raycast(Vector2 origin, Vector2 direction, float length, LayerMask layers) {
+  direction = Normalized(direction);
+  const Vector2 end = origin + direction * std::min(length, kEndlessRay);
+  const Rect area{glm::min(origin, end), glm::max(origin, end)};
+
+  std::vector<RayHit> hits;
+  for (const Ref<Collider>& collider : Query(area, layers, [](const Shape&) { return true; })) {
+    const std::optional<float> distance = collider->WorldShape().RayDistance(origin, direction);
+    if (distance && *distance <= length) {
+      hits.push_back({collider, origin + direction * *distance, *distance});
+    }
+  }
+  std::ranges::stable_sort(hits, {}, &RayHit::distance);
+  return hits;
+}
+
+}  // namespace engine
