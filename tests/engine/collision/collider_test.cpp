@@ -1,0 +1,58 @@
+#include "engine/collision/collider.h"
+
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+Ref<T> Put(Vector3 position) {
+  const Ref<Node> node = CreateNode("Shape");
+  node->SetPosition(position);
+  return node->AddComponent<T>();
+}
+
+using Colliders = WorldTest;
+using List = std::vector<Ref<Collider>>;
+
+TEST_F(Colliders, ComeNearestFirstAndReflectEveryChangeAtOnce) {
+  const auto far = Put<BoxCollider>({0, 0, 0});
+  const auto near = Put<BoxCollider>({0, 0, -0.0001f});
+  const auto child = CreateNode("Child", far->GetNode())->AddComponent<CircleCollider>();
+  EXPECT_EQ(CollidersAt({0, 0}), (List{near, child, far}));
+
+  far->GetNode()->SetPosition({1.015f, 0, -1});
+  EXPECT_EQ(CollidersOverlapping(*near), List{});
+  near->SetSize({2, 1});
+  EXPECT_EQ(CollidersOverlapping(*near), (List{child, far}));
+
+  child->GetNode()->SetLayer(Layer("Other"));
+  EXPECT_EQ(CollidersOverlapping(*near, Layer("Other")), List{child});
+  near->SetEnabled(false);
+  EXPECT_EQ(CollidersOverlapping(*near), List{});
+  EXPECT_EQ(CollidersAt({0, 0}), List{});
+  EXPECT_EQ(near->Bounds().Width(), 2);
+}
+
+TEST_F(Colliders, RespectTheHollowOfAConcaveShape) {
+  const auto cup = Put<PolygonCollider>({0, 0, 0});
+  cup->SetPoints({{-2, 0}, {2, 0}, {2, 4}, {1, 4}, {1, 1}, {-1, 1}, {-1, 4}, {-2, 4}});
+  const auto ball = Put<CircleCollider>({0, 3, 0});
+  const auto cube = Put<BoxCollider>({0, 1.6f, 0});
+  EXPECT_EQ(CollidersOverlapping(*cup), List{});
+  EXPECT_TRUE(cup->OverlapPoint({1.5f, 3}));
+
+  const std::vector<RayHit> hits = Raycast({0, 3}, {0, -1});
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_EQ(hits[1].collider, cube);
+  EXPECT_NEAR(hits[2].point.y, 1, 1e-5f);
+  EXPECT_EQ(Raycast({0, 5}, {0, -1}, 1.4f).size(), 0u);
+
+  cube->GetNode()->SetEulerAngles({0, 0, 45});
+  ball->SetOffset({0.6f, 0});
+  EXPECT_EQ(CollidersOverlapping(*cup), (List{cube, ball}));
+}
+
+}  // namespace
+}  // namespace engine
