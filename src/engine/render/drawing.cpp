@@ -70,4 +70,6 @@ void DrawScreenToWindow(const Rect& area) {
   DrawScreenOn(nullptr, area);
 }
 
+void FinishDrawing() { glFinish(); }
+
 }  // namespace engine

@@ -21,4 +21,7 @@ void DrawScreen(RenderTarget& target);
 /// The same into `area` of the window, in its pixels from the bottom left, with black around it.
 void DrawScreenToWindow(const Rect& area);
 
+/// Waits for the device to catch up, for whoever is timing it.
+void FinishDrawing();
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace engine::gl {
@@ -13,42 +12,35 @@ namespace {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-class Device {
- public:
-  Device(bool onDisplay, int width, int height) {
-    // The app handles signals itself.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!onDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-      SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window.reset(SDL_CreateWindow(
-        "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window) context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) Fail("OpenGL ES 3 is not available");
+SDL_Window* Create(bool onDisplay, int width, int height) {
+  // The window's loop handles signals itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!onDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr bits :
+       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(bits, 8);
   }
+  SDL_Window* window = SDL_CreateWindow(
+      "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window || !SDL_GL_CreateContext(window)) Fail("OpenGL ES 3 is not available");
+  return window;
+}
 
-  SDL_Window* Window() const { return window.get(); }
-
- private:
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
-};
-
-Device& Open(bool onDisplay, int width, int height) {
-  static Device device(onDisplay, width, height);
-  return device;
+/// The device is left for the end of the process to close: a driver that is unloaded sooner
+/// strands its own memory, which the leak checker would then report in every run.
+SDL_Window* Open(bool onDisplay, int width, int height) {
+  static SDL_Window* const window = Create(onDisplay, width, height);
+  return window;
 }
 
 }  // namespace
 
-SDL_Window* OpenOnDisplay(int width, int height) { return Open(true, width, height).Window(); }
+SDL_Window* OpenOnDisplay(int width, int height) { return Open(true, width, height); }
 
 void Require() { Open(false, 1, 1); }
 

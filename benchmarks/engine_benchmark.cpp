@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/collision/collider.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "playtest/player.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 300;
+constexpr int kCollidersEach = 3;
+constexpr int kFingers = 5;
+/// Hand-sized things, in world units.
+constexpr float kLargestSide = 1.5f;
+
+class Circling final : public Component {
+  void OnCreated() override { centre = GetNode()->Position(); }
+  void OnUpdate() override {
+    const float angle = Time::Now() + centre.x;
+    GetNode()->SetPosition(centre + Vector3{std::cos(angle), std::sin(angle), 0});
+  }
+
+  Vector3 centre{0};
+};
+
+/// The game's own art, so that textures change as often as in a room.
+std::vector<Ref<Sprite>> SmallSprites() {
+  std::vector<Ref<Sprite>> sprites;
+  for (const std::string& path : Assets::Mount("game")->AssetPaths()) {
+    const Ref<Sprite> sprite = path.starts_with("art/") ? LoadAsset<Sprite>(path) : nullptr;
+    if (sprite && std::max(sprite->Size().x, sprite->Size().y) <= kLargestSide) {
+      sprites.push_back(sprite);
+    }
+  }
+  return sprites;
+}
+
+void FillStage() {
+  const Rect view = Camera::Main()->View();
+  const auto backdrop = CreateNode("Backdrop")->AddComponent<SpriteRenderer>();
+  backdrop->SetSprite(LoadAsset<Sprite>("art/shapes/flag"));
+  backdrop->SetSize(view.Size());
+  const std::vector<Ref<Sprite>> sprites = SmallSprites();
+  for (int i = 0; i < kSprites; ++i) {
+    const Ref<Node> node = CreateNode("Thing");
+    const Vector2 place = view.min + view.Size() * Vector2{Random::Value(), Random::Value()};
+    node->SetPosition({place, -Random::Value()});
+    node->AddComponent<SpriteRenderer>()->SetSprite(Random::Pick(sprites));
+    node->AddComponent<Circling>();
+    for (int k = 0; k < kCollidersEach; ++k) node->AddComponent<BoxCollider>();
+  }
+}
+
+/// Colliders follow their nodes only when asked, so a fair step asks.
+void StepAndQuery(zorpa::Player& player) {
+  player.Wait();
+  for (int i = 0; i < kFingers; ++i) benchmark::DoNotOptimize(CollidersAt({i, 0}));
+}
+
+void StepWithoutDrawing(benchmark::State& state) {
+  zorpa::Player player{zorpa::Fixture("stage")};
+  FillStage();
+  for (auto _ : state) StepAndQuery(player);
+}
+BENCHMARK(StepWithoutDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WholeFrame(benchmark::State& state) {
+  zorpa::Player player{zorpa::Fixture("stage")};
+  FillStage();
+  RenderTarget screen(Screen::Width(), Screen::Height());
+  DrawScreen(screen);
+  FinishDrawing();
+  for (auto _ : state) {
+    StepAndQuery(player);
+    DrawScreen(screen);
+    FinishDrawing();
+  }
+}
+BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/gallery.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "playtest/player.h"
+#include "support/process.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using zorpa::BuiltProgram;
+using zorpa::Player;
+using zorpa::Process;
+
+TEST(Preferences, KeepTheirTypeAndCaseAcrossALaunch) {
+  Player player;
+  Preferences::SetString("Version", "1.2");
+  Preferences::SetInt("version", 7);
+  Preferences::SetFloat("volume", 0.25f);
+  player.Relaunch();
+  EXPECT_EQ(Preferences::GetString("Version"), "1.2");
+  EXPECT_EQ(Preferences::GetInt("version"), 7);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.25f);
+  EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+}
+
+TEST(Preferences, StartFromTheDefaultsWhenTheirFileIsBad) {
+  Player player;
+  for (const std::string& bad : {std::string("{\"a\":"), std::string("[1]"),
+                                 std::string(100'000, '['), std::string(2 << 20, ' ')}) {
+    DataFolder::Write("preferences.json", bad);
+    player.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("a", 5), 5);
+    Preferences::SetInt("a", 6);
+    player.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("a"), 6);
+  }
+}
+
+TEST(Gallery, KeepsBothPhotosOfOneName) {
+  Player player;
+  Gallery::Save(Image(4, 4, kWhite), "Album", "photo.png");
+  Gallery::Save(Image(8, 8, kWhite), "Album", "photo.png");
+  player.Quit();
+  const fs::path album = player.DataFolder() / "Pictures/Album";
+  EXPECT_EQ(Image::FromPng(ReadFile(album / "photo.png").value()).value().Width(), 4);
+  EXPECT_EQ(Image::FromPng(ReadFile(album / "photo (2).png").value()).value().Width(), 8);
+}
+
+TEST(Input, MergesEachFingersMovesButNotAcrossALift) {
+  using enum Touch::Phase;
+  Player player;
+  for (Touch touch : {Touch{Move, 0, {1, 0}}, Touch{Move, 1, {2, 0}}, Touch{Move, 0, {3, 0}},
+                      Touch{Up, 0, {4, 0}}, Touch{Down, 0, {5, 0}}, Touch{Move, 0, {6, 0}}}) {
+    Input::SendTouch(touch);
+  }
+  Input::BeginStep();
+  std::vector<float> xs;
+  for (const Touch& touch : Input::Touches()) xs.push_back(touch.position.x);
+  EXPECT_THAT(xs, testing::ElementsAre(3, 2, 4, 5, 6));
+}
+
+TEST(Launch, RefusesBadInputWithOneLineAndChangesNothing) {
+  Player holder;
+  DataFolder::Write("file", "");
+  const std::string held = holder.DataFolder();
+  const std::string fresh = held + "/fresh";
+  const std::string game = BuiltProgram("zorpa");
+  const fs::path lonely = BuiltProgram("without-content") / "zorpa";
+  fs::remove_all(lonely.parent_path());
+  fs::create_directory(lonely.parent_path());
+  fs::create_hard_link(game, lonely);
+
+  const std::pair<std::string, std::string> cases[] = {
+      {game + " --frobnicate --data-dir " + fresh, "--frobnicate"},
+      {game + " --size 500x900 --data-dir " + fresh, "500x900"},
+      {lonely.string() + " --data-dir " + fresh, "content is missing"},
+      {"__EGL_VENDOR_LIBRARY_FILENAMES=/none " + game + " --data-dir " + fresh, "OpenGL ES 3"},
+      {game + " --data-dir " + held + "/file/below", "cannot write"},
+      {game + " --data-dir " + held, "another running copy"}};
+  for (const auto& [command, complaint] : cases) {
+    Process process("SDL_VIDEODRIVER=offscreen timeout 60 env " + command);
+    EXPECT_THAT(process.ReadLine(), HasSubstr(complaint));
+    EXPECT_EQ(process.ReadRest(), "") << command;
+    EXPECT_EQ(process.Wait(), 1) << command;
+  }
+  EXPECT_FALSE(fs::exists(fresh));
+  fs::remove_all(lonely.parent_path());
+}
+
+/// Xvfb keeps its screen in a file: a header, a palette, then 32-bit pixels.
+bool IsWhite(const fs::path& screenFile, int x, int y) {
+  constexpr int kHeaderSize = 0, kBytesPerLine = 12, kPaletteSize = 19, kPaletteEntryBytes = 12;
+  const std::string bytes = ReadFile(screenFile).value();
+  const auto field = [&](int index) {
+    std::uint32_t value;
+    std::memcpy(&value, &bytes[index * sizeof value], sizeof value);
+    return ntohl(value);
+  };
+  const std::size_t pixels = field(kHeaderSize) + field(kPaletteSize) * kPaletteEntryBytes;
+  return bytes.substr(pixels + y * field(kBytesPerLine) + x * 4, 3) == "\xff\xff\xff";
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+TEST(Window, DISABLED_FollowsARealDragAndPausesBeforeItQuits) {
+  Player scratch;
+  const std::string folder = scratch.DataFolder();
+  Process server("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 320x180x24 -fbdir " + folder +
+                 " 2>/dev/null");
+  const std::string display = fmt::format("DISPLAY=:{} ", std::stoi(server.ReadLine()));
+  const auto isWhite = [&](int x, int y) { return IsWhite(folder + "/Xvfb_screen0", x, y); };
+
+  Process probe(display + "SDL_VIDEODRIVER=x11 " + BuiltProgram("zorpa-window-probe").string() +
+                " " + folder + "/data");
+  ASSERT_TRUE(Eventually([&] { return isWhite(160, 90); }));
+  Process(display + "xdotool mousemove 160 90 sleep 0.3 mousedown 1 sleep 0.1 mousemove 260 40 " +
+          "sleep 0.1 mouseup 1")
+      .Wait();
+  EXPECT_TRUE(Eventually([&] { return isWhite(260, 40) && !isWhite(160, 90); }));
+
+  probe.Signal(SIGTERM);
+  EXPECT_THAT(probe.ReadRest(), HasSubstr("paused\nquitting\n"));
+  EXPECT_EQ(probe.Wait(), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "playtest/player.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class Render : public testing::Test {
+ protected:
+  /// The shapes are two units across.
+  static Ref<Sprite> Shape(const std::string& name) {
+    return LoadAsset<Sprite>("art/shapes/" + name);
+  }
+
+  template <class T>
+  static Ref<T> Add(Vector3 at, Ref<Node> parent = {}) {
+    const Ref<Node> node = CreateNode("Thing", parent);
+    node->SetPosition(at);
+    return node->AddComponent<T>();
+  }
+
+  static Ref<SpriteRenderer> Show(const std::string& shape, Vector3 at, Color color = kWhite,
+                                  Ref<Node> parent = {}) {
+    const auto renderer = Add<SpriteRenderer>(at, parent);
+    renderer->SetSprite(Shape(shape));
+    renderer->SetColor(color);
+    return renderer;
+  }
+
+  static Ref<Material> Stock(const std::string& name) {
+    return LoadAsset<Material>("data/materials/" + name);
+  }
+
+  /// The colour on the screen at a point of the world.
+  std::string At(float x, float y) {
+    const Vector2 pixel = Camera::Main()->WorldToScreenPoint({x, y});
+    return player.Screenshot().Pixel(pixel.x, Screen::Height() - pixel.y).Hex();
+  }
+
+  zorpa::Player player{{.scene = "stage", .size = {320, 180}}};
+};
+
+TEST_F(Render, SortsByLayerThenOrderThenDepth) {
+  const auto red = Show("square", {0, 0, -20.0001f}, kRed);
+  const auto green = Show("square", {0, 0, -20}, kGreen);
+  EXPECT_EQ(At(0, 0), kRed.Hex());
+  green->SetSortingOrder(1);
+  EXPECT_EQ(At(0, 0), kGreen.Hex());
+  red->SetSortingLayer("Layer_NoLighting");
+  EXPECT_EQ(At(0, 0), kRed.Hex());
+}
+
+TEST_F(Render, AGroupSortsAsOneThing) {
+  const auto group = Add<SortingGroup>({0, 0, 1});
+  Show("square", {0, 0, -5}, kRed, group->GetNode())->SetSortingOrder(99);
+  Show("square", {0, 0, 0}, kGreen);
+  EXPECT_EQ(At(0, 0), kGreen.Hex());
+  group->SetEnabled(false);
+  EXPECT_EQ(At(0, 0), kRed.Hex());
+}
+
+TEST_F(Render, TheLightSparesTheUnlitLayerAndLitLamps) {
+  Add<GlobalLight>({0, 0, 0})->SetColor(kBlue);
+  Show("square", {-3, 0, 0});
+  const auto unlit = Add<SortingGroup>({0, 0, 0});
+  unlit->SetSortingLayer("Layer_NoLighting");
+  Show("square", {0, 0, 0}, kWhite, unlit->GetNode());
+  const auto lamp = Show("square", {3, 0, 0});
+  lamp->SetMaterial(Stock("Lamp"));
+  EXPECT_EQ(At(-3, 0), kBlue.Hex());
+  EXPECT_EQ(At(0, 0), kWhite.Hex());
+  EXPECT_EQ(At(3, 0), kBlue.Hex());
+  lamp->Properties().SetFloat("_BlendValue", 1);
+  EXPECT_EQ(At(3, 0), kWhite.Hex());
+}
+
+TEST_F(Render, MasksAddUpAndStayInsideTheirGroup) {
+  const auto sheet = Show("square", {0, 0, 0}, kRed);
+  sheet->SetSize({16, 8});
+  for (float x : {-4, 4}) Add<SpriteMask>({x, 0, 0})->SetSprite(Shape("disc"));
+  const Ref<Node> group = Add<SortingGroup>({0, 0, -1})->GetNode();
+  Add<SpriteMask>({0, 0, 0}, group)->SetSprite(Shape("disc"));
+  Show("square", {0, 1, 0}, kGreen, group)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+
+  sheet->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(At(-4, 0), kRed.Hex());
+  EXPECT_EQ(At(4, 0), kRed.Hex());
+  EXPECT_EQ(At(4.9f, 0.9f), kBlack.Hex());
+  EXPECT_EQ(At(0, -0.5f), kBlack.Hex());
+  EXPECT_EQ(At(0, 0.5f), kGreen.Hex());
+  sheet->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(At(4, 0), kBlack.Hex());
+  EXPECT_EQ(At(0, 1.5f), kRed.Hex());
+}
+
+TEST_F(Render, TurnsSlicesTilesAndBlends) {
+  const auto flag = Show("flag", {-6, 0, 0});
+  EXPECT_EQ(At(-6.5f, 0.5f), kRed.Hex());
+  flag->GetNode()->SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(At(-5.5f, 0.5f), kRed.Hex());
+
+  const auto panel = Show("frame", {0, 0, 0});
+  panel->SetDrawMode(DrawMode::Sliced);
+  panel->SetSize({8, 4});
+  EXPECT_EQ(At(3.8f, 0), kRed.Hex());
+  EXPECT_EQ(At(3.2f, 0), kBlue.Hex());
+  panel->SetSprite(Shape("flag"));
+  panel->SetDrawMode(DrawMode::Tiled);
+  EXPECT_EQ(At(2.5f, -0.5f), kRed.Hex());
+  EXPECT_EQ(At(3.5f, -0.5f), kBlue.Hex());
+
+  Show("square", {3, -1, -1}, kGreen.WithAlpha(0.2f));
+  EXPECT_EQ(At(3.5f, -0.5f), "0033CCFF");
+}
+
+TEST_F(Render, AnExtraCameraDrawsItsLayersUprightIntoItsTargetOnly) {
+  Show("flag", {0, 0, 0});
+  Show("square", {0, 0, -20}, kGreen);
+  Show("square", {0, 0, -1}, kWhite)->GetNode()->SetLayer(Layer("UI"));
+  const auto camera = Add<Camera>({0, 0, -10});
+  camera->SetOrthographicSize(1);
+  camera->SetCullingMask(LayerMask().Without(Layer("UI")));
+  camera->SetTarget(MakeAsset<RenderTarget>(camera, 64, 64));
+  camera->Render();
+  const Image photo = camera->Target()->ToImage();
+  EXPECT_EQ(photo.Pixel(16, 16).Hex(), kRed.Hex());
+  EXPECT_EQ(photo.Pixel(16, 48).Hex(), kBlue.Hex());
+
+  Add<SpriteRenderer>({4, 0, 0})->SetSprite(Sprite::Create(camera->Target(), {0.5f, 0.5f}, 32));
+  EXPECT_EQ(At(3.5f, 0.5f), kRed.Hex());
+  EXPECT_EQ(At(0, 0), kGreen.Hex());
+}
+
+TEST_F(Render, LiquidRisesAndPaperSpreadsFromAPoint) {
+  const auto liquid = Show("square", {-6, 0, 0});
+  liquid->SetMaterial(Stock("Liquid"));
+  liquid->Properties().SetColor("_Tint", kRed);
+  liquid->Properties().SetFloat("_ClipThreshold", 0.5f);
+  EXPECT_EQ(At(-6, -0.4f), kRed.Hex());
+  EXPECT_EQ(At(-6, 0.2f), kBlack.Hex());
+
+  const auto wall = Show("square", {0, 0, 0});
+  wall->SetSize({8, 4});
+  wall->SetMaterial(Stock("Paper"));
+  wall->Properties().SetTexture("_NewTex", Shape("flag")->GetTexture());
+  wall->Properties().SetVector("_MaskPos", {3, 0, 0, 0});
+  wall->Properties().SetFloat("_MaskSize", 2);
+  EXPECT_EQ(At(2.5f, -0.5f), kRed.Hex());
+  EXPECT_EQ(At(3.5f, -0.5f), kBlue.Hex());
+  EXPECT_EQ(At(0.5f, -0.5f), kWhite.Hex());
+}
+
+TEST_F(Render, PaintIsStampedAndErasedThroughABlit) {
+  const auto board = Show("square", {0, 0, 0}, kWhite);
+  const auto paint = MakeAsset<RenderTarget>(board, 200, 200);
+  board->SetMaterial(Stock("PaintOverlay"));
+  board->Properties().SetTexture("_OverlayTex", paint);
+  board->Properties().SetFloat("_OverlayOpacity", 1);
+  const Ref<Material> stamp = Stock("PaintStamp");
+  PropertyBlock& brush = stamp->Properties();
+  brush.SetTexture("_BrushTex", Shape("disc")->GetTexture());
+  brush.SetColor("_BrushColor", kRed);
+  brush.SetFloat("_BrushOpacity", 1);
+  brush.SetVector("_SpriteBounds", {-1, 1, 0, 0});
+  brush.SetMatrix("_TRSMatrix", Matrix{1});
+  const auto dab = [&](float x, float y) {
+    brush.SetVector("_BrushPosition", {x, y, 0, 0});
+    RenderTarget draft(200, 200);
+    Blit(*paint, draft, stamp.Get());
+    Blit(draft, *paint);
+  };
+  dab(0.5f, 0.5f);
+  dab(-0.5f, -0.5f);
+  brush.SetFloat("_UseEraser", 1);
+  dab(-0.5f, -0.5f);
+  EXPECT_EQ(At(0.5f, 0.5f), kRed.Hex());
+  EXPECT_EQ(At(0.5f, -0.5f), kWhite.Hex());
+  EXPECT_EQ(At(-0.5f, -0.5f), kWhite.Hex());
+}
+
+TEST_F(Render, ReleasedArtComesBackWhenItIsShownAgain) {
+  const auto flag = Show("flag", {0, 0, 0});
+  player.Screenshot();
+  flag->SetEnabled(false);
+  player.Screenshot();
+  ReleaseUnusedTextures();
+  flag->SetEnabled(true);
+  EXPECT_EQ(At(-0.5f, 0.5f), kRed.Hex());
+}
+
+TEST(Png, SurvivesARoundTripAndRefusesWhatIsCorruptOrHuge) {
+  const Color color{1, 0.2f, 0, 0.4f};
+  const std::string png = Image(30, 20, color).ToPng();
+  EXPECT_EQ(Image::FromPng(png)->Pixel(29, 19).Hex(), color.Hex());
+
+  std::string scrambled = png;
+  scrambled[png.size() / 2] ^= 0x55;
+  for (const std::string& bad : {std::string(), std::string("not a picture"), scrambled,
+                                 png.substr(0, png.size() / 2), Image(8192, 2049).ToPng()}) {
+    EXPECT_FALSE(Image::FromPng(bad));
+  }
+}
+
+}  // namespace
+}  // namespace engine
