@@ -17,9 +17,6 @@ struct EnumMember {
 
 namespace detail {
 
-inline constexpr int kLowestEnumValue = -1;
-inline constexpr int kEnumValueCount = 65;
-
 /// The compiler spells a member as "… Value = Kind::Name]" and any other value as "(Kind)7".
 template <auto Value>
 consteval std::string_view SpellEnum() {
@@ -29,18 +26,24 @@ consteval std::string_view SpellEnum() {
   return text[0] == '-' || (text[0] >= '0' && text[0] <= '9') ? std::string_view{} : text;
 }
 
-template <class Enum, int... Index>
+template <class Enum, int First, int... Index>
 std::vector<EnumMember<Enum>> FindEnumMembers(std::integer_sequence<int, Index...>) {
-  static constexpr std::string_view kNames[] = {
-      SpellEnum<static_cast<Enum>(Index + kLowestEnumValue)>()...};
+  static constexpr std::string_view kNames[] = {SpellEnum<static_cast<Enum>(First + Index)>()...};
   std::vector<EnumMember<Enum>> members;
-  for (int i = 0; i < kEnumValueCount; ++i) {
-    if (!kNames[i].empty()) members.push_back({kNames[i], static_cast<Enum>(i + kLowestEnumValue)});
+  for (int value = First; const std::string_view name : kNames) {
+    if (!name.empty()) members.push_back({name, static_cast<Enum>(value)});
+    ++value;
   }
   return members;
 }
 
 }  // namespace detail
+
+/// The members whose values lie in a short range, ends included.
+template <class Enum, int First, int Last>
+std::vector<EnumMember<Enum>> EnumMembersBetween() {
+  return detail::FindEnumMembers<Enum, First>(std::make_integer_sequence<int, Last - First + 1>{});
+}
 
 /// The members of an `enum class`, in the order of their values. Values from -1 to 63 are found
 /// unaided. An enumeration with others lists them all in a function beside it:
@@ -50,8 +53,7 @@ std::span<const EnumMember<Enum>> EnumMembers() {
   if constexpr (requires { ListMembers(Enum{}); }) {
     return ListMembers(Enum{});
   } else {
-    static const auto members =
-        detail::FindEnumMembers<Enum>(std::make_integer_sequence<int, detail::kEnumValueCount>{});
+    static const auto members = EnumMembersBetween<Enum, -1, 63>();
     return members;
   }
 }
