@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace zorpa {
 namespace {
@@ -42,6 +44,17 @@ std::optional<Rect> OwnColliderArea(const Node& node) {
     if (collider->IsActiveAndEnabled()) return OnScreen(collider->Bounds());
   }
   return std::nullopt;
+}
+
+std::optional<Rect> UiArea(const Node& node) {
+  const auto rect = node.GetComponent<engine::RectTransform>();
+  return rect ? std::optional(rect->ScreenRect()) : std::nullopt;
+}
+
+bool IsControl(const Node& node) {
+  return node.GetComponent<engine::IPointerDownHandler>() ||
+         node.GetComponent<engine::IPointerClickHandler>() ||
+         node.GetComponent<engine::IDragHandler>();
 }
 
 /// The middle of the part of the node that is in view.
@@ -107,12 +120,15 @@ std::vector<Ref<Node>> NodesNamed(std::string_view name) {
 }
 
 std::optional<Rect> TouchArea(const Node& node) {
-  if (node.GetLayer() != engine::Layer(kTouchableLayer)) return std::nullopt;
-  return OwnColliderArea(node);
+  if (node.GetLayer() == engine::Layer(kTouchableLayer)) {
+    if (const auto area = OwnColliderArea(node)) return area;
+  }
+  return IsControl(node) ? UiArea(node) : std::nullopt;
 }
 
 Rect ScreenArea(const Node& node) {
   if (const auto area = TouchArea(node)) return *area;
+  if (const auto area = UiArea(node)) return *area;
   // A thing's touch collider may be a plain child; a child with more to it is a thing of its own.
   for (const auto& child : node.OwnedChildren()) {
     const auto area = child->OwnedComponents().size() == 1 ? TouchArea(*child) : std::nullopt;
