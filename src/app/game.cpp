@@ -1,12 +1,18 @@
 #include "app/game.h"
 
-#include "engine/scene/scene.h"
+#include "app/register_app.h"
+#include "app/scene_builder.h"
+#include "services/register_services.h"
 
 namespace zorpa {
 
-void RegisterGameClasses() {}
+void RegisterGameClasses() {
+  RegisterAppClasses();
+  RegisterServiceClasses();
+}
 
 void StartGame() {
+  SceneBuilder::Instance();
   const std::string first = engine::Scenes::NameAt(0);
   if (!first.empty()) engine::Scenes::LoadNow(first, engine::LoadMode::Single);
 }

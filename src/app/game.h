@@ -5,7 +5,7 @@ namespace zorpa {
 /// Lets content name the game's classes. Called at every launch, before anything is loaded.
 void RegisterGameClasses();
 
-/// Opens the first scene of the build order.
+/// Starts loading the bundles, and opens the first scene of the build order.
 void StartGame();
 
 }  // namespace zorpa

@@ -105,7 +105,6 @@ class GameManager : public engine::Component {
   Ref<Node> tutorialSystemPrefab;
 
   SceneStack historyS;
-  SceneType currentSceneType = SceneType::NONE;
   std::chrono::system_clock::time_point nextInterstitialTime;
   Ref<TutorialSystem> tutorialSystem;
   Ref<engine::Sprite> defaultBackSprite;

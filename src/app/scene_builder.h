@@ -47,6 +47,8 @@ class SceneBuilder : public engine::Component {
   static bool IsSceneLoading();
   /// From a request until the very end of its switch.
   static bool IsSwitching();
+  /// It changes after a switch's first step, so that step still sees the type being left.
+  static SceneType ShownType();
 
   /// Only in rooms and selection scenes, and never during the tutorial.
   static void ShowBannerAd(AdPlacements placement);
@@ -78,11 +80,11 @@ class SceneBuilder : public engine::Component {
  private:
   engine::Routine RunSwitches();
   engine::Routine Switch(std::string sceneName, Json config);
-  void SayGoodbye(SceneType leaving, SceneType next);
-  engine::Routine ShowInterstitial();
-  void Hush(SceneType leaving, SceneType next);
+  void BeginLeaving(SceneType next);
+  engine::Routine ShowInterstitial(SceneType next);
+  void Hush(SceneType next);
   engine::Routine ReplaceScene(std::string sceneName, Json config);
-  void Welcome(SceneType entered);
+  void Arrive(SceneType left);
 
   inline static Ref<SceneBuilder> instance;
 

@@ -4,9 +4,9 @@
 
 namespace engine {
 class Camera;
-class Image;
 class RawImage;
 class Texture;
+class UiImage;
 }  // namespace engine
 
 namespace zorpa {
@@ -41,7 +41,7 @@ class ScreenShotCamera : public engine::Component {
   void ModifyBGOnDayNightTap(int state, float lightFactor);
   bool CanCapture() const;
   engine::Routine ScreenShotCoroutine();
-  engine::Routine CaptureScreenShotCoroutine();
+  engine::Routine CaptureScreenShotCoroutine(Ref<InteractiveSystem> room);
   void DisplayNewScreenShotImageUI();
   void ResetUIOnComplete();
 
@@ -51,7 +51,7 @@ class ScreenShotCamera : public engine::Component {
   Ref<Node> ssBg;
   Ref<Node> alphaBg;
   Ref<engine::RawImage> displayImage;
-  Ref<engine::Image> cameraFlashImage;
+  Ref<engine::UiImage> cameraFlashImage;
 
   Ref<InteractiveSystem> iSystem;
   Ref<engine::Camera> screenshotCamera;

@@ -10,6 +10,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Reader;
 }  // namespace engine
 
 namespace zorpa {

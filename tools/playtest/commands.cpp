@@ -86,12 +86,28 @@ void Move(Call call) {
   call.player.Move(finger, to, call.args.OptionalSteps().value_or(1));
 }
 
+void Open(Call call) {
+  const std::string scene = call.args.Word();
+  const std::optional<Json> config = call.args.AtEnd() ? Json() : Json::Parse(call.args.Rest());
+  if (!config) throw std::invalid_argument("the config is not JSON");
+  call.player.Open(scene, *config);
+}
+
+void Spawn(Call call) {
+  const std::string name = call.args.Word();
+  call.player.Spawn(name, call.args.Place());
+}
+
 void Tree(Call call) {
   call.reply.Set("scene", engine::Scenes::Active()->Name()).Set("nodes", DescribeNodes());
 }
 
 const std::map<std::string, void (*)(Call)> kCommands = {
     {"wait", [](Call call) { call.player.Wait(call.args.Count()); }},
+    {"settle", [](Call call) { call.player.Settle(); }},
+    {"open", Open},
+    {"room", [](Call call) { call.player.Room(call.args.Word()); }},
+    {"spawn", Spawn},
     {"tap", [](Call call) { call.player.Tap(call.args.Place()); }},
     {"drag", Drag},
     {"down", Down},

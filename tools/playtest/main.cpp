@@ -25,7 +25,7 @@ bool Play(Player& player) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  PlayerOptions options;
+  PlayerOptions options{.returning = false};
   std::string size = "1280x720";
 
   CLI::App flags("Plays Zorpa from commands on standard input: see docs/playtest.md.");
@@ -34,6 +34,7 @@ int main(int argc, char** argv) try {
       "Keep the game's files here, and not in a temporary folder");
   flags.add_option("--size", size, "The screen's size")->capture_default_str();
   flags.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  flags.add_flag("--returning", options.returning, "The tutorial and the terms are already done");
   flags.add_option("--fixture", options.scene, "Open this scene of tests/content, not the game");
   try {
     flags.parse(argc, argv);

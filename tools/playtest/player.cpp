@@ -5,11 +5,17 @@
 #include <fstream>
 
 #include "app/game.h"
+#include "app/game_manager.h"
+#include "app/scene_builder.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "entities/interactive_system.h"
+#include "entities/object.h"
 #include "playtest/monkey.h"
 
 namespace zorpa {
@@ -22,6 +28,22 @@ using Phase = engine::Touch::Phase;
 constexpr int kTapSteps = 2;
 constexpr int kDragSteps = 30;
 constexpr int kRestSteps = 30;
+
+void BecomeReturningPlayer() {
+  engine::Preferences::SetString(GameManager::TutorialStateKey, "Completed");
+  engine::Preferences::SetString("CONSENT_AGREEMENT", "Accepted");
+}
+
+Ref<Node> TemplateNamed(const std::string& name) {
+  if (const auto exact = engine::LoadAsset<Node>(name)) return exact;
+  for (const auto& bundle : engine::Assets::Mounted()) {
+    for (const std::string& path : bundle->AssetPaths()) {
+      if (!path.ends_with("/" + name)) continue;
+      if (const auto found = engine::LoadAsset<Node>(path)) return found;
+    }
+  }
+  throw std::invalid_argument("there is no template " + name);
+}
 
 }  // namespace
 
@@ -46,6 +68,7 @@ Player::~Player() = default;
 void Player::Launch() {
   app.emplace(engine::AppOptions{options.dataFolder, options.size, options.seed, true});
   RegisterGameClasses();
+  if (options.returning) BecomeReturningPlayer();
   if (options.withTestContent) engine::Assets::Mount("test");
   if (options.scene.empty()) return;
   engine::Scenes::LoadNow(options.scene, engine::LoadMode::Single);
@@ -90,6 +113,52 @@ void Player::WaitUntil(const std::function<bool()>& done, int limit) {
     if (i == limit) throw std::runtime_error(fmt::format("still waiting after {} steps", limit));
     Step();
   }
+}
+
+void Player::Settle() {
+  WaitUntil([] { return !SceneBuilder::IsSwitching(); });
+}
+
+void Player::BootAndSettle() {
+  Boot();
+  Settle();
+}
+
+void Player::Open(const std::string& scene, const Json& config) {
+  BootAndSettle();
+  if (!engine::Scenes::Exists(scene)) throw std::invalid_argument("there is no scene " + scene);
+  if (GameManager::Instance()->History().Count() == 0)
+    GameManager::ChangeStack(std::vector<std::string>{"HomeScreen"});
+  GameManager::LoadScene(scene, config);
+  Settle();
+}
+
+void Player::Room(const std::string& island) {
+  const IslandNames member = engine::ParseEnum<IslandNames>(island).value_or(IslandNames::None);
+  if (ThemeOf(member) == ThemeNames::None)
+    throw std::invalid_argument("there is no island " + island);
+  BootAndSettle();
+  const std::string themes = "ThemeSelectionScene";
+  Json themesConfig;
+  QX_JSONHelper::SetNextSceneType(themesConfig, SceneType::SCENE_SELECTION);
+  QX_JSONHelper::SetSceneIDName(themesConfig, themes);
+  GameManager::ChangeStack(themes, themesConfig);
+  Open(island, PremadeRoomConfig(member, ThemeOf(member)));
+}
+
+Ref<IObject> Player::Spawn(const std::string& templateName, const Target& target) {
+  RunningApp();
+  const auto room = engine::FindComponent<InteractiveSystem>();
+  if (!room) throw std::runtime_error("no room is open");
+  const auto original = TemplateNamed(templateName)->GetComponent<IObject>();
+  if (!original) throw std::invalid_argument(templateName + " is not a thing for a room");
+  const Vector2 point = room->Camera()->ScreenToWorldPoint(target.ScreenPoint());
+  const Ref<IObject> object = room->GenerateIObject(
+      Json::Object({{"guid", original->PrefabGuid()},
+                    {"pos", Vector3(point, InteractiveSystem::DRAG_Z_ORDER)}}));
+  if (!object) throw std::runtime_error("the room would not take " + templateName);
+  Step();
+  return object;
 }
 
 void Player::Tap(const Target& target) {

@@ -12,6 +12,8 @@
 
 namespace zorpa {
 
+class IObject;
+
 struct PlayerOptions {
   /// A scene to open directly, without the game's start. With none, the world is empty until
   /// `Boot`.
@@ -22,6 +24,8 @@ struct PlayerOptions {
   std::uint64_t seed = 1;
   /// Mounts tests/content beside the game's.
   bool withTestContent = true;
+  /// The tutorial and the terms are already done.
+  bool returning = true;
 };
 
 /// The scene tests/content/scenes/…/`scene`.json.
@@ -46,6 +50,16 @@ class Player {
   void Wait(int steps = 1);
   /// Throws when `done` is still false after `limit` steps.
   void WaitUntil(const std::function<bool()>& done, int limit = 3000);
+
+  /// Until no scene switch runs.
+  void Settle();
+  /// Boots, switches scene as the game does, and settles. A history that is still empty starts at
+  /// the home screen.
+  void Open(const std::string& scene, const Json& config = {});
+  /// Opens a ready-made room, such as "Apartment01", as its theme's row would.
+  void Room(const std::string& island);
+  /// Puts a copy of a template, given by its path or the end of it, in the room and releases it.
+  Ref<IObject> Spawn(const std::string& templateName, const Target& target);
 
   void Tap(const Target& target);
   /// Moves there in `steps` and lets go at once. Without `steps` it takes its time, and rests at
@@ -90,6 +104,7 @@ class Player {
   };
 
   void Launch();
+  void BootAndSettle();
   engine::App& RunningApp();
   void Step(const std::function<void()>& draw = {});
   Vector2& HeldFinger(int finger);

@@ -1,0 +1,15 @@
+#include "services/register_services.h"
+
+#include "engine/scene/schema.h"
+#include "services/analytics_manager.h"
+#include "services/loving_the_game.h"
+#include "services/plugin_manager.h"
+
+namespace zorpa {
+
+void RegisterServiceClasses() {
+  engine::Register<PluginManager, PluginResources, AnalyticsManager>();
+  engine::Register<LovingTheGame>();
+}
+
+}  // namespace zorpa
