@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) try {
   engine::Window window("Zorpa", engine::ScreenSize::Parse(size), fullscreen);
   options.size = window.GameSize();
   engine::App app(options);
+  engine::Audio::OpenDevice();
   zorpa::RegisterGameClasses();
   zorpa::StartGame();
   window.Run(app);

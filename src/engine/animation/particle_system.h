@@ -71,8 +71,10 @@ class ParticleSystem final : public Renderer {
   void OnLoaded(const TemplateOrigin* origin) override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void Begin();
   void Advance();
   void EmitDue();
+  void Fly();
   void Spawn(Vector2 localOrigin);
   void DrawParticle(Painter& painter, const Particle& particle) const;
   /// World units per unit of this system, for particles that stay behind in the world.
@@ -105,6 +107,7 @@ class ParticleSystem final : public Renderer {
   bool removeWhenDone = false;
 
   bool emitting = false;
+  bool stopped = false;  ///< A stop that comes before it is enabled holds.
   bool hasPlayed = false;
   float time = 0;
   float owed = 0;  ///< The fraction of a particle that the rate has built up.

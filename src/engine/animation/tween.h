@@ -53,6 +53,8 @@ class Tween {
   void await_resume() const noexcept {}
 
  protected:
+  friend class Sequence;
+
   Ref<detail::TweenTask> task;
 };
 

@@ -12,6 +12,7 @@ namespace engine {
 class HttpRequest;
 class RawImage;
 class Texture;
+struct Samples;
 class VideoDecoder;
 class Voice;
 
@@ -38,7 +39,7 @@ class VideoPlayer final : public Component {
   bool IsPlaying() const { return playing && IsPrepared(); }
 
   /// The current picture; empty until prepared.
-  Ref<Texture> GetTexture() const { return texture; }
+  Ref<Texture> GetTexture() const;
 
   /// The end of the clip, each time round when it loops.
   Event<> OnEnded;
@@ -50,9 +51,8 @@ class VideoPlayer final : public Component {
   void OnDisabled() override;
   void OnUpdate() override;
   void Load();
-  void Open(std::string bytes);
+  void Open(std::string_view bytes);
   void Advance();
-  void ShowPicture();
   void Fail(std::string problem);
 
   Ref<VideoClip> clip;
@@ -67,8 +67,9 @@ class VideoPlayer final : public Component {
   int stepsPlayed = 0;
   std::unique_ptr<HttpRequest> download;
   std::unique_ptr<VideoDecoder> decoder;
+  std::shared_ptr<const Samples> soundtrack;
   std::unique_ptr<Voice> sound;
-  Ref<Texture> texture;
+  std::unique_ptr<Texture> texture;
 };
 
 }  // namespace engine

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/register_animation.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/register_audio.h"
 #include "engine/collision/register_collision.h"
 #include "engine/core/app_static.h"
 #include "engine/core/guard.h"
@@ -16,7 +22,10 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/register_scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/register_ui.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -40,6 +49,9 @@ void RegisterEngineClasses() {
   RegisterSceneClasses();
   RegisterCollisionClasses();
   RegisterRenderClasses();
+  RegisterAnimationClasses();
+  RegisterUiClasses();
+  RegisterAudioClasses();
 }
 
 /// Beside the program in a build folder, or where `cmake --install` puts it.
@@ -63,6 +75,7 @@ void DeliverInput() {
     if (phase == Touch::Phase::Move) Pointers::Move(id, position);
     if (phase == Touch::Phase::Up) Pointers::Release(id, position);
   }
+  TextInput::Type(Input::TypedText());
 }
 
 int WholeNumber(std::string_view text) {
@@ -111,12 +124,19 @@ void App::Step(const std::function<void()>& draw) {
   World::BeginStep();
   DeliverInput();
   World::Update();
+  Tweens::Update();
+  Animator::UpdateAll();
+  ParticleSystem::UpdateAll();
+  Layout::Update();
+  Audio::Update();
   if (draw) Guard(nullptr, draw);
   World::EndStep();
 }
 
 void App::SetPaused(bool value) {
-  if (std::exchange(paused, value) != value) World::SetPaused(value);
+  if (std::exchange(paused, value) == value) return;
+  World::SetPaused(value);
+  Audio::SetPaused(value);
 }
 
 void App::RequestQuit() { run->isQuitRequested = true; }

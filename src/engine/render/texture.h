@@ -33,6 +33,11 @@ class Texture : public Asset {
   Vector2 Size() const { return Pixels(); }
   /// Replaces the picture, as a video does every frame.
   void SetImage(Image image);
+  /// Has it call `load` again when the pixels are next needed.
+  void Reload() {
+    Unload();
+    pending.reset();
+  }
   /// Reads the pixels back.
   Image ToImage() const;
 

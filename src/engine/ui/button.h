@@ -38,6 +38,7 @@ class Selectable : public Component,
 
  protected:
   virtual void OnClicked() = 0;
+  void OnDisabled() override;
 
  private:
   Tween ScaleTo(float scale, float seconds);

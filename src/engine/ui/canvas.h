@@ -33,6 +33,7 @@ class Canvas final : public Renderer {
   void Draw(Painter& painter) override;
 
  private:
+  void OnCreated() override { FitToScreen(); }
   void OnEnabled() override;
   void OnDisabled() override;
 

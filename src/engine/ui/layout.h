@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Arranges the rectangles directly below its node. The layout phase rebuilds it after `SetDirty`,
-/// and unasked when it is enabled, its size changes, or its active children do.
+/// and unasked at first and when its size or its active children change.
 class LayoutGroup : public Component {
  public:
   static void Describe(Schema<LayoutGroup>& schema);
@@ -61,7 +61,7 @@ class LineLayout final : public LayoutGroup {
 };
 
 namespace Layout {
-/// The layout phase of a step: overlays, anchors, layout groups and scroll views.
+/// The layout phase of a step: overlays, layout groups and scroll views.
 void Update();
 }  // namespace Layout
 

@@ -45,6 +45,9 @@ class ScrollView : public Component, public IPointerDownHandler, public IDragHan
   /// With the normalised position, in each step in which the content moved.
   Event<Vector2> OnValueChanged;
 
+ protected:
+  void OnDisabled() override;
+
  private:
   Rect ViewArea() const;
   Rect ContentArea() const;
