@@ -121,7 +121,7 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
-TEST(Window, DISABLED_FollowsARealDragAndPausesBeforeItQuits) {
+TEST(Window, FollowsARealDragAndPausesBeforeItQuits) {
   Player scratch;
   const std::string folder = scratch.DataFolder();
   Process server("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 320x180x24 -fbdir " + folder +
