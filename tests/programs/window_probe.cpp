@@ -25,6 +25,9 @@ class Follower final : public Component, public IScenePointerHandler {
 
 }  // namespace
 
+/// On a machine without a session bus, SDL never frees the bus library's error text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+
 int main(int, char** argv) {
   Window window("Probe", {320, 180}, false);
   App app({.dataFolder = argv[1], .size = window.GameSize()});

@@ -47,7 +47,9 @@ void Set(std::string_view key, const char* type, Json value) {
 
 bool Has(std::string_view key) { return store->entries.Has(key); }
 
-int GetInt(std::string_view key, int fallback) { return store->entries[key]["int"].AsInt(fallback); }
+int GetInt(std::string_view key, int fallback) {
+  return store->entries[key]["int"].AsInt(fallback);
+}
 
 float GetFloat(std::string_view key, float fallback) {
   return store->entries[key]["float"].AsFloat(fallback);
