@@ -19,7 +19,7 @@ std::string_view BytesOf(const unsigned char* data, long size) {
 }
 
 /// Those of the first Theora stream; nothing unless it is there from its start to its end.
-std::optional<std::vector<std::string>> TheoraPackets(std::string_view ogg) {
+std::optional<std::vector<VideoDecoder::Packet>> TheoraPackets(std::string_view ogg) {
   ogg_sync_state sync;
   ogg_stream_state stream;
   ogg_sync_init(&sync);
@@ -32,7 +32,7 @@ std::optional<std::vector<std::string>> TheoraPackets(std::string_view ogg) {
   if (!buffer) return std::nullopt;
   ogg_sync_wrote(&sync, long(ogg.copy(buffer, ogg.size())));
 
-  std::vector<std::string> packets;
+  std::vector<VideoDecoder::Packet> packets;
   bool found = false;
   for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
     if (!found && BytesOf(page.body, page.body_len).starts_with(kTheoraSignature)) {
@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> TheoraPackets(std::string_view ogg) {
     ogg_packet packet;
     while (const int result = ogg_stream_packetout(&stream, &packet)) {
       if (result < 0) return std::nullopt;
-      packets.emplace_back(BytesOf(packet.packet, packet.bytes));
+      packets.push_back({std::string(BytesOf(packet.packet, packet.bytes)), packet.granulepos});
     }
     if (ogg_page_eos(&page)) return packets;
   }
@@ -91,7 +91,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::string_view ogg) {
   if (!packets || packets->size() <= kHeaderPackets) return nullptr;
   auto decoder = std::make_unique<VideoDecoder>();
   decoder->packets = std::move(*packets);
-  return decoder->ReadHeaders() ? std::move(decoder) : nullptr;
+  if (!decoder->ReadHeaders()) return nullptr;
+  decoder->TimePictures();
+  return decoder;
 }
 
 VideoDecoder::VideoDecoder() : codec(std::make_unique<Codec>()) {}
@@ -99,7 +101,7 @@ VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::ReadHeaders() {
   for (int i = 0; i < kHeaderPackets; ++i) {
-    ogg_packet packet = PacketOf(packets[i], i == 0);
+    ogg_packet packet = PacketOf(packets[i].bytes, i == 0);
     if (th_decode_headerin(&codec->info, &codec->comment, &codec->setup, &packet) <= 0)
       return false;
   }
@@ -114,10 +116,20 @@ bool VideoDecoder::ReadHeaders() {
   return codec->context != nullptr;
 }
 
-float VideoDecoder::Seconds() const { return float(packets.size()) / picturesPerSecond; }
+/// Encoders leave out a picture that repeats the one before, so counting packets won't do.
+void VideoDecoder::TimePictures() {
+  float number = -1;
+  for (Packet& packet : packets) {
+    number = std::max(number + 1, float(th_granule_frame(codec->context, packet.granule)));
+    packet.seconds = number / picturesPerSecond;
+  }
+}
+
+float VideoDecoder::Seconds() const { return packets.back().seconds + 1 / picturesPerSecond; }
 
 bool VideoDecoder::Seek(float seconds) {
-  const int picture = std::clamp(int(seconds * picturesPerSecond), 0, int(packets.size()) - 1);
+  const auto next = std::ranges::upper_bound(packets, seconds, {}, &Packet::seconds);
+  const int picture = std::max(int(next - packets.begin()) - 1, 0);
   return std::exchange(wanted, picture) != picture;
 }
 
@@ -125,7 +137,7 @@ Image VideoDecoder::Picture() {
   if (wanted < decoded) decoded = -1;
   while (decoded < wanted) {
     // A packet that is refused leaves the picture before it.
-    const ogg_packet packet = PacketOf(packets[++decoded]);
+    const ogg_packet packet = PacketOf(packets[++decoded].bytes);
     th_decode_packetin(codec->context, &packet, nullptr);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@ namespace engine {
 class VideoDecoder {
  public:
   static constexpr int kMaxSide = 2048;
+
+  struct Packet {
+    std::string bytes;
+    std::int64_t granule;  ///< The file's time stamp; -1 where it gives none.
+    float seconds = 0;     ///< When its picture is due.
+  };
 
   /// Null for bytes that hold no video, or one that is damaged, cut short or too large.
   static std::unique_ptr<VideoDecoder> Open(std::string_view ogg);
@@ -29,9 +36,10 @@ class VideoDecoder {
   struct Codec;
 
   bool ReadHeaders();
+  void TimePictures();
 
   std::unique_ptr<Codec> codec;
-  std::vector<std::string> packets;  ///< One for each picture, once the headers are read.
+  std::vector<Packet> packets;  ///< One for each picture, once the headers are read.
   float picturesPerSecond = 0;
   int wanted = 0;
   int decoded = -1;

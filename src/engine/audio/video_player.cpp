@@ -1,5 +1,7 @@
 #include "engine/audio/video_player.h"
 
+#include <algorithm>
+
 #include "engine/audio/video_decoder.h"
 #include "engine/audio/voice.h"
 #include "engine/core/files.h"
@@ -70,6 +72,7 @@ void VideoPlayer::Open(std::string_view bytes) {
   decoder = VideoDecoder::Open(bytes);
   if (!decoder) return Fail("the video is missing or damaged");
   preparing = false;
+  seconds = std::max(decoder->Seconds(), Samples::SecondsOf(bytes).value_or(0));
   soundtrack = Voice::HasDevice() ? Samples::Decode(bytes) : nullptr;
   texture = std::make_unique<Texture>([this] { return decoder->Picture(); });
   if (!screen) screen = GetComponent<RawImage>();
@@ -80,7 +83,7 @@ void VideoPlayer::Advance() {
   if (stepsPlayed == 0 && soundtrack) sound = std::make_unique<Voice>(soundtrack);
   if (sound) sound->Advance(volume);
   if (decoder->Seek(float(stepsPlayed) * Time::kDelta)) texture->Reload();
-  if (float(++stepsPlayed) / Time::kStepsPerSecond < decoder->Seconds()) return;
+  if (float(++stepsPlayed) / Time::kStepsPerSecond < seconds) return;
   Stop();
   playing = loop;
   OnEnded.Raise();

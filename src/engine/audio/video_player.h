@@ -65,6 +65,7 @@ class VideoPlayer final : public Component {
   bool preparing = false;
   bool playing = false;
   int stepsPlayed = 0;
+  float seconds = 0;  ///< Of the pictures or the sound, whichever is longer.
   std::unique_ptr<HttpRequest> download;
   std::unique_ptr<VideoDecoder> decoder;
   std::shared_ptr<const Samples> soundtrack;
