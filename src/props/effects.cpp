@@ -1,0 +1,28 @@
+#include "props/effects.h"
+
+#include "engine/animation/particle_system.h"
+#include "entities/interactive_system.h"
+#include "props/merger.h"
+
+namespace zorpa {
+
+void SetPlaying(Ref<engine::ParticleSystem> effect, bool playing) {
+  if (effect) playing ? effect->Play() : effect->Stop();
+}
+
+Ref<engine::ParticleSystem> AttachEffect(Ref<engine::ParticleSystem> original, Ref<Node> parent,
+                                         Vector3 localPosition) {
+  if (!original) return {};
+  return engine::Instantiate(original, parent->TransformPoint(localPosition), parent->Rotation(),
+                             parent);
+}
+
+void PlayPoof(Ref<InteractiveSystem> room, Vector3 position, Ref<Node> parent) {
+  const Ref<MergerScriptable> rules = room->mergerScriptable;
+  if (!rules || !rules->poofParticle) return;
+  const Ref<Node> poof =
+      engine::Instantiate(rules->poofParticle, position, engine::kNoRotation, parent);
+  SetPlaying(poof->GetComponent<engine::ParticleSystem>(), true);
+}
+
+}  // namespace zorpa
