@@ -2,13 +2,19 @@
 
 #include "app/register_app.h"
 #include "app/scene_builder.h"
+#include "common/register_common.h"
+#include "entities/register_entities.h"
+#include "props/register_props.h"
 #include "services/register_services.h"
 
 namespace zorpa {
 
 void RegisterGameClasses() {
+  RegisterCommonClasses();
+  RegisterEntityClasses();
   RegisterAppClasses();
   RegisterServiceClasses();
+  RegisterPropClasses();
 }
 
 void StartGame() {

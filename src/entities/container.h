@@ -34,6 +34,7 @@ class IOContainer : public IObject {
 
  private:
   void Hold(Ref<IObject> object);
+  Vector3 PlaceInside(Ref<IObject> object, float scale) const;
 };
 
 /// A container with a rim, on which what doesn't fit comes to rest.

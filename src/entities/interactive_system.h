@@ -176,6 +176,7 @@ class InteractiveSystem : public engine::Component, public engine::IScenePointer
   std::vector<Ref<IObject>> RegisteredObjects() const;
   engine::Routine SwitchHandler(Ref<ISystemHandler> next);
   Json ReadRoomFile(const Json& configData) const;
+  engine::Routine LoadItems(Json sceneData);
   void SaveSelectionCamera() const;
 
   std::set<int> initializedEntities;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "entities/object.h"
 
 namespace zorpa {
+
+class IETableTop;
 
 /// The back wall. Pictures stay on it; all else falls until something takes it, or to the floor.
 class IEWall : public IEntity {
@@ -49,6 +53,9 @@ class IETable : public IEWall {
  protected:
   /// Objects dropped lower than this, less half a unit, above the node fall under the table.
   float tableHalf = 0;
+
+ private:
+  std::vector<Ref<IETableTop>> OwnTops() const;
 };
 
 enum class WallDirection { LEFTFACING, RIGHTFACING, FRONTFACING };

@@ -1,0 +1,56 @@
+#include "entities/combo_system.h"
+
+#include "engine/scene/schema.h"
+#include "entities/interactive_system.h"
+#include "entities/placing.h"
+
+namespace zorpa {
+
+void IComboSetup::Describe(engine::Schema<IComboSetup>& schema) {
+  schema.Field("interactee", &IComboSetup::interactee)
+      .Field("interactor", &IComboSetup::interactor)
+      .Field("preparedObj", &IComboSetup::preparedObj);
+}
+
+void IComboSystem::Describe(engine::Schema<IComboSystem>& schema) {
+  schema.Field("combinations", &IComboSystem::combinations);
+}
+
+bool IComboSystem::HandleCombination(Ref<IEntity> interactee, Ref<IEntity> interactor) {
+  const auto pair = std::minmax(interactee->prefabGuid, interactor->prefabGuid);
+  for (const IComboSetup& setup : combinations) {
+    if (pair == std::minmax(setup.interactee->prefabGuid, setup.interactor->prefabGuid)) {
+      Combine(setup.preparedObj, interactee, interactor);
+      return true;
+    }
+  }
+  return false;
+}
+
+void IComboSystem::Combine(Ref<IObject> prepared, Ref<IEntity> interactee,
+                           Ref<IEntity> interactor) {
+  const Ref<IEntity> holder = interactor->Parent();
+  const Ref<IObject> product = engine::Instantiate(prepared, interactor->Position(),
+                                                   prepared->LocalRotation(), iSystem->GetNode());
+  product->SetISystem(iSystem);
+
+  std::vector<Ref<IObject>> riders;
+  for (const Ref<IEntity>& input : {interactee, interactor}) {
+    const auto object = input.As<IObject>();
+    if (!object) continue;
+    std::ranges::copy(Placing::Unload(object), std::back_inserter(riders));
+    iSystem->Trash()->Dump(object);
+  }
+  if (holder) product->ReleaseOnto(holder);
+  for (const Ref<IObject>& rider : riders) rider->OnReleased();
+}
+
+void TrashSystem::Dump(Ref<IObject> iObject) {
+  // Here it is out of the room file, even while it still plays its farewell.
+  iObject->SetParent(this);
+  if (iObject->OnDump()) return;
+  iObject->GetNode()->SetActive(false);
+  list.push_back(iObject);
+}
+
+}  // namespace zorpa

@@ -1,0 +1,40 @@
+#include "entities/placing.h"
+
+#include "props/wrappers.h"
+
+namespace zorpa {
+
+bool Placing::IsBelow(Ref<IObject> object, float line) {
+  constexpr float kRounding = 1e-3f;
+  return object->Bottom() < line - kRounding;
+}
+
+bool Placing::SticksOut(Ref<IObject> object, Rect area, float margin) {
+  constexpr float kShareBelow = 0.7f;
+  return object->Left() < area.min.x - margin || object->Right() > area.max.x + margin ||
+         object->Bottom() < area.min.y - kShareBelow * margin;
+}
+
+float Placing::XInside(Ref<IObject> object, Rect area, float scale) {
+  if (object->Left() < area.min.x) return object->PositionAfterSettingLeft(area.min.x, scale).x;
+  if (object->Right() > area.max.x) return object->PositionAfterSettingRight(area.max.x, scale).x;
+  return object->Position().x;
+}
+
+bool Placing::RestOnRim(Ref<IObject> object, const IEntity& holder, Ref<engine::BoxCollider> rim) {
+  constexpr float kInFront = 0.1f;
+  if (!rim || IsBelow(object, holder.Bottom())) return false;
+  if (object.As<IOWrapper>() || object->id == ID::TOYCAR) return false;
+  object->DropTo(rim->Bounds().min.y, rim->GetNode()->Position().z - kInFront);
+  return true;
+}
+
+std::vector<Ref<IObject>> Placing::Unload(Ref<IEntity> entity) {
+  entity->SetParent({});
+  std::vector<Ref<IObject>> riders = entity->GetComponentsInChildren<IObject>();
+  std::erase_if(riders, [&](const Ref<IObject>& object) { return object->Parent() != entity; });
+  for (const Ref<IObject>& rider : riders) rider->SetParent({});
+  return riders;
+}
+
+}  // namespace zorpa

@@ -1,0 +1,160 @@
+// Writing a room to its file and building it again from there.
+
+#include <algorithm>
+
+#include "app/asset_loader.h"
+#include "app/game_manager.h"
+#include "app/storage.h"
+#include "common/extensions.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "entities/interactive_system.h"
+#include "entities/records.h"
+#include "entities/scrolling_object.h"
+#include "props/day_night.h"
+
+namespace zorpa {
+namespace {
+
+Vector3 SavedPosition(const Json& record) { return record["pos"].ToVector3().value_or(Vector3{0}); }
+
+/// What a room that was never saved starts from.
+std::string TemplateName(const Json& config) {
+  return fmt::format("{}{}/{}", QX_JSONHelper::GetSlotID(config).value_or(""),
+                     engine::EnumName(QX_JSONHelper::GetThemeName(config)),
+                     engine::EnumName(QX_JSONHelper::GetWorldName(config)));
+}
+
+/// Runs one step of loading. Saved data may hold anything, so a failure is only logged.
+template <class Step>
+void TryLoading(Step step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    engine::LogException(error);
+  }
+}
+
+}  // namespace
+
+Json InteractiveSystem::ExportJSON() const {
+  Json items = Json::Array();
+  SerializeChildren(GetNode(), items);
+  Vector3 view = camera->GetNode()->LocalPosition();
+  view.y = std::ranges::min(multilevelCameraTracks, {},
+                            [y = view.y](float track) { return std::abs(track - y); });
+  Json root = Json::Object();
+  root.Set("items", std::move(items));
+  root.Set("cameraLocalPos", view);
+  if (dayNightEntity) root.Set("DayNightData", dayNightEntity->ToJSON({}));
+  return root;
+}
+
+void InteractiveSystem::SerializeChildren(Ref<Node> parent, Json& items) {
+  for (const Ref<IObject>& object : Utilities::GetImmediateIEntities<IObject>(parent)) {
+    if (ID::IsCharacter(object->id) || object->id == ID::NEW_BORN_BABY_CHARACTER) continue;
+    if (object->IsBeingDestroyed()) continue;
+    if (object->id == ID::CHILDREN_SERIALIZER) {
+      SerializeChildren(object->GetNode(), items);
+      continue;
+    }
+    engine::Guard(object, [&] {
+      Json record = object->ToJSON({});
+      if (!record["guid"].AsString().empty()) items.Push(std::move(record));
+    });
+  }
+}
+
+void InteractiveSystem::SaveAll(const Json& record) const {
+  if (!sceneId.empty()) StorageManager::TryWrite(sceneId + ".json", record.Dump());
+}
+
+void InteractiveSystem::SaveSelectionCamera() const {
+  Vector3 view = camera->GetNode()->LocalPosition();
+  view.y = engine::Clamp(view.y, multilevelCameraTracks.front(), multilevelCameraTracks.back());
+  StorageManager::TryWrite(GetNode()->GetScene()->Name() + ".json",
+                           Json::Object({{"cameraLocalPos", view}}).Dump());
+}
+
+Json InteractiveSystem::ReadRoomFile(const Json& configData) const {
+  std::string name = sceneId;
+  Json sceneData = StorageManager::ReadJson(name + ".json");
+  if (sceneData.IsNull()) {
+    name = TemplateName(configData);
+    sceneData = StorageManager::ReadJson(name + ".json");
+  }
+  engine::Log("------------------------------------------json Name : {}", name);
+  return sceneData;
+}
+
+engine::Routine InteractiveSystem::LoadAll(Json configData) {
+  const Json sceneData = ReadRoomFile(configData);
+  if (scrollingListner) scrollingListner->InitializeCameraPosition(sceneData);
+  co_await LoadItems(sceneData);
+  GameManager::ShowBackButton(true);
+  if (!systemHandler) co_return;
+  co_await gameplay.OnSceneLoaded(configData, sceneData);
+  co_await creator.OnSceneLoaded(configData, sceneData);
+}
+
+engine::Routine InteractiveSystem::LoadItems(Json sceneData) {
+  std::vector<Ref<IObject>> objects;
+  std::map<int, Vector3> savedPlaces;
+  for (const Json& record : sceneData["items"].Items()) {
+    const Ref<IObject> object = RestoreIObject(record);
+    if (!object) continue;
+    objects.push_back(object);
+    savedPlaces[object->InstanceId()] = SavedPosition(record);
+    co_await engine::NextFrame();
+  }
+  if (dayNightEntity) TryLoading([&] { dayNightEntity->FromJSON(sceneData["DayNightData"]); });
+
+  // A thing may have fallen because what it rests on came later. Now that all are here, each that
+  // has no holder is dropped once more from where it was saved.
+  IObject::SortFarToNear(objects);
+  for (const Ref<IObject>& object : objects) {
+    if (!object || !object->IsActiveAndEnabled() || object->Parent()) continue;
+    TryLoading([&] {
+      if (!object->IsStatic()) object->PlaceAt(savedPlaces[object->InstanceId()]);
+      object->OnReleased();
+    });
+    co_await engine::NextFrame();
+  }
+}
+
+Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record, Ref<IEntity> holder) {
+  const std::string guid = record["guid"].AsString();
+  const Ref<IObject> original =
+      guid.empty() ? nullptr : AssetLoader::LoadAssetByGUID<IObject>(guid);
+  if (!original) {
+    engine::Log("<color=#00ffff>{} Not found \n JSON : {}</color>", guid, record.Dump());
+    return {};
+  }
+  const Vector3 position = SavedPosition(record);
+  const Quaternion rotation = Records::ToRotation(record["rot"]);
+  Ref<IObject> object = original;
+  if (original->GetNode()->IsTemplate()) {
+    object = engine::Instantiate(original, position, rotation, GetNode());
+  } else {
+    // What the player made comes as a live copy already.
+    object->GetNode()->SetParent(GetNode());
+    object->GetNode()->SetPosition(position);
+    object->GetNode()->SetRotation(rotation);
+  }
+  object->GetNode()->SetName(IEntity::ChangeObjectName(original->Name()));
+  object->SetISystem(this);
+  object->ReleaseOnto(holder);
+  return object;
+}
+
+Ref<IObject> InteractiveSystem::RestoreIObject(const Json& record, Ref<IEntity> holder) {
+  Ref<IObject> object;
+  TryLoading([&] {
+    object = GenerateIObject(record, holder);
+    if (object) return object->FromJSON(record);
+    engine::Log("{} {}", record["guid"].AsString(), holder ? "Not Found" : "not found");
+  });
+  return object;
+}
+
+}  // namespace zorpa

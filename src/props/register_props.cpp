@@ -1,0 +1,15 @@
+#include "props/register_props.h"
+
+#include "engine/scene/schema.h"
+#include "props/merger.h"
+#include "props/wrappers.h"
+
+namespace zorpa {
+
+void RegisterPropClasses() {
+  using engine::Register;
+  Register<IOWrapper, IOCeilingMountWrapper, IOSimpleAdvanced, IOObstructTapInput, NotifyOnTap>();
+  Register<MergerScriptable, MergerSystem>();
+}
+
+}  // namespace zorpa
