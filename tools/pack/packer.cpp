@@ -170,7 +170,7 @@ class Packer {
       output.Write(file.name, ReadJson(file.location).dump());
     } else if (file.Folder() == "rooms" && file.Is(".json")) {
       output.Write("Storage" / file.name.lexically_relative("rooms"),
-                   BuildRoom(library, ReadJson(file.location)).dump());
+                   BuildRoom(library, file.name.stem(), ReadJson(file.location)).dump());
     } else if (!file.definitions.empty()) {
       std::string name = "definitions/" + file.name.string() + (file.Is(".json") ? "" : ".json");
       output.Write(bundle / name, file.definitions.dump());

@@ -1,6 +1,9 @@
 #include "pack/params.h"
 
 #include <cctype>
+#include <cstring>
+#include <sstream>
+#include <utility>
 
 namespace pack {
 namespace {
@@ -14,6 +17,26 @@ size_t NameEnd(const std::string& text, size_t from) {
   size_t end = from;
   while (end < text.size() && (isLetter(end) || (end > from && isDigit(end)))) ++end;
   return end;
+}
+
+/// Works out numbers joined by + - * /, the last two binding tighter.
+double Calculate(const std::string& formula) {
+  std::istringstream input(formula);
+  input.imbue(std::locale::classic());
+  double sum = 0;
+  double term = 0;
+  for (char sign = '+'; true;) {
+    double number = 0;
+    if (!(input >> number) || !std::strchr("+-*/", sign)) {
+      throw ContentError("can't work out " + formula);
+    }
+    if (sign == '+' || sign == '-') {
+      sum += std::exchange(term, sign == '+' ? number : -number);
+    } else {
+      term = sign == '*' ? term * number : term / number;
+    }
+    if (!(input >> sign)) return sum + term;
+  }
 }
 
 }  // namespace
@@ -53,6 +76,9 @@ std::string Params::Interpolate(const std::string& text) const {
 }
 
 Json Params::ApplyToText(const std::string& text) const {
+  if (text.starts_with("=") && text.find('$') != std::string::npos) {
+    return Calculate(Interpolate(text.substr(1)));
+  }
   bool wholeName = text.size() > 1 && text[0] == '$' && NameEnd(text, 1) == text.size();
   if (wholeName) return Lookup(text.substr(1));
   return Interpolate(text);

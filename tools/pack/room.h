@@ -5,6 +5,7 @@
 namespace pack {
 
 /// The room file for a placement list: every `{"put": …}` in it becomes a saved thing's record.
-Json BuildRoom(const Library& library, Json placements);
+/// Depths come from the list's "scene", or else from the room scene called `name`.
+Json BuildRoom(const Library& library, const std::string& name, Json placements);
 
 }  // namespace pack
