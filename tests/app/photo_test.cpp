@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "app/game_manager.h"
+#include "app/screen_shot_camera.h"
+#include "app/storage.h"
+#include "engine/core/files.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "playtest/player.h"
+#include "support/error_log.h"
+#include "support/full_disk.h"
+
+namespace zorpa {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SizeIs;
+
+class Photos : public testing::Test {
+ protected:
+  void Enter(std::string_view sceneId = "custom_rooms/mine") {
+    GameManager::ChangeStack(std::vector<std::string>{"stage"});
+    player.Open("photo_room",
+                RoomConfig(IslandNames::None, ThemeNames::None, TownType::CustomTown, sceneId));
+    player.Wait(30);
+  }
+
+  void Leave() {
+    player.Back();
+    player.Settle();
+    EXPECT_EQ(engine::Scenes::Active()->Name(), "stage");
+  }
+
+  void TakePhoto() {
+    player.Tap("CameraButton");
+    player.Wait(60);
+  }
+
+  /// Quits, since photos are written in the background.
+  std::vector<fs::path> Gallery() {
+    player.Quit();
+    std::error_code none;
+    return {fs::directory_iterator(player.DataFolder() / "Pictures/Dwelloro ScreenShots", none),
+            {}};
+  }
+
+  Player player;
+};
+
+TEST_F(Photos, SavingPutsOnePictureOfTheWholeRoomInTheGallery) {
+  Enter();
+  TakePhoto();
+  const auto save = player.Find<engine::Button>("SavePhoto");
+  player.Tap(save);
+  save->Click();
+  player.Find<engine::Button>("DiscardPhoto")->Click();
+  player.Wait(40);
+  TakePhoto();
+  player.Tap("DiscardPhoto");
+
+  const auto files = Gallery();
+  ASSERT_THAT(files, SizeIs(1));
+  EXPECT_THAT(files[0].filename(), testing::MatchesRegex("ss_..-..-...._..-..-..\\.png"));
+  const auto photo = engine::Image::FromPng(*engine::ReadFile(files[0]));
+  EXPECT_EQ(photo->Width(), 4096);
+  EXPECT_EQ(photo->Height(), 1152);
+  EXPECT_EQ(photo->Pixel(5, 576).Hex(), "FF0000FF");
+  EXPECT_EQ(photo->Pixel(4090, 576).Hex(), "0000FFFF");
+}
+
+TEST_F(Photos, TheBackKeyAtAnyMomentOfAPhotoLeavesNothingBehind) {
+  for (const int frames : {0, 12, 60}) {
+    Enter();
+    player.Tap("CameraButton");
+    player.Wait(frames);
+    Leave();
+    for (const char* name : {"Flash", "PhotoBackdrop", "PhotoPopUp"}) {
+      EXPECT_FALSE(player.Find(name)->ActiveSelf()) << name << " after " << frames;
+    }
+    EXPECT_TRUE(player.Find<engine::Button>("BackButton")->Interactable());
+  }
+}
+
+TEST_F(Photos, LeavingWritesTheRoomAndAThumbnailOfItsMiddle) {
+  Enter();
+  Leave();
+  EXPECT_TRUE(StorageManager::ReadJson("custom_rooms/mine.json").Has("items"));
+  const auto thumbnail =
+      engine::Image::FromPng(*StorageManager::ReadBytesNow("custom_rooms/mine.png"));
+  EXPECT_EQ(thumbnail->Width(), 180);
+  EXPECT_EQ(thumbnail->Height(), 180);
+  EXPECT_EQ(thumbnail->Pixel(90, 90).Hex(), "00FF00FF");
+}
+
+TEST_F(Photos, ASelectionSceneGetsNoThumbnail) {
+  Enter();
+  player.Open("photo_room",
+              Json::Object({{"sceneId", "themes"}, {"nextSceneType", "SCENE_SELECTION"}}));
+  Leave();
+  EXPECT_FALSE(StorageManager::IsFileExist("themes.png"));
+}
+
+TEST_F(Photos, AFullDiskCostsALineAFileAndKeepsTheOldOnes) {
+  Enter();
+  Leave();
+  const auto room = StorageManager::ReadBytesNow("custom_rooms/mine.json");
+  const auto thumbnail = StorageManager::ReadBytesNow("custom_rooms/mine.png");
+  Enter();
+  {
+    ErrorLog log;
+    const FullDisk full;
+    Leave();
+    EXPECT_THAT(log.Take(), SizeIs(3)) << "the room, its thumbnail and the analytics";
+  }
+  EXPECT_EQ(StorageManager::ReadBytesNow("custom_rooms/mine.json"), room);
+  EXPECT_EQ(StorageManager::ReadBytesNow("custom_rooms/mine.png"), thumbnail);
+
+  StorageManager::Delete("custom_rooms/mine.png");
+  Enter();
+  Leave();
+  EXPECT_TRUE(StorageManager::IsFileExist("custom_rooms/mine.png"));
+}
+
+TEST_F(Photos, ARoomWhoseIdLeadsOutOfTheStoreWritesNothing) {
+  Enter("../escape");
+  Leave();
+  EXPECT_FALSE(fs::exists(player.DataFolder() / "escape.json"));
+  EXPECT_FALSE(fs::exists(player.DataFolder() / "escape.png"));
+}
+
+}  // namespace
+}  // namespace zorpa
