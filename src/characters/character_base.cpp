@@ -1,0 +1,83 @@
+#include "characters/character_base.h"
+
+#include "characters/character_parts.h"
+#include "characters/character_state.h"
+#include "engine/scene/schema.h"
+#include "entities/bed.h"
+#include "entities/ground.h"
+#include "entities/interactive_system.h"
+#include "palettes/batch_palette_content.h"
+#include "palettes/character_palette.h"
+
+namespace zorpa {
+
+void CharacterBase::Describe(engine::Schema<CharacterBase>& schema) {
+  schema.Field("headTransform", &CharacterBase::headTransform)
+      .Field("animator", &CharacterBase::animator)
+      .Field("stateManager", &CharacterBase::stateManager)
+      .Field("parts", &CharacterBase::parts);
+}
+
+void CharacterBase::OnSelected() {
+  PaletteObject::OnSelected();
+  ChangeStateTo(CharacterState::STAND);
+}
+
+bool CharacterBase::OnHandleInteractor(Ref<IEntity> interactor) {
+  if (!PaletteObject::OnHandleInteractor(interactor)) return false;
+  if (interactor->id == ID::BED) {
+    CurrentBed = interactor.As<IEBed>();
+    ChangeStateTo(CharacterState::SLEEP);
+  }
+  return true;
+}
+
+bool CharacterBase::SimulateInteractionWith(Ref<IEntity> entity) {
+  const Vector3 place = Position();
+  OnSelected();
+  if (OnHandleInteractor(entity)) return true;
+  PlaceAt(place);
+  return false;
+}
+
+Json CharacterBase::ToJSON(Json node) {
+  node.Set("name", category + "/" + Name());
+  node.Set("path", path);
+  node.Set("guid", prefabGuid);
+  return PaletteObject::ToJSON(node).Set("name", node["name"]);
+}
+
+void CharacterBase::ChangeStateTo(std::string_view state) { stateManager->SetState(state); }
+
+void CharacterBase::PlaceInsidePalette() {
+  ISystem()->gameplay.palette->content->OnCharacterDropped(this);
+}
+
+void CharacterBase::PlaceInsideScene(const Json& node) {
+  PaletteObject::PlaceInsideScene(node);
+  stateManager->currentState->FromJSON(node["CharacterState"]);
+}
+
+Json CharacterBase::GetSceneStateData() {
+  Json node = PaletteObject::GetSceneStateData();
+  if (stateManager->currentState) node.Set("CharacterState", stateManager->currentState->ToJSON());
+  return node;
+}
+
+void CharacterBase::PutDown(Ref<IObject> object) {
+  object->SetParent({});
+  if (!OnObstructInteractee(object)) DropAtFeet(object);
+}
+
+void CharacterBase::DropAtFeet(Ref<IObject> object) const {
+  constexpr float kInFront = 0.1f;
+  const Ref<IEMainGround> floor = ISystem()->mainGround;
+  float bottom = Bottom();
+  for (const Ref<IEntity>& carrier : GetNode()->GetComponentsInParent<IEntity>()) {
+    if (carrier->id != ID::GROUND) bottom = std::min(bottom, carrier->Bottom());
+  }
+  bottom = std::max(bottom - kInFront, floor->Bottom());
+  object->DropTo(bottom, floor->GetZOrder(bottom));
+}
+
+}  // namespace zorpa

@@ -1,0 +1,33 @@
+#include "characters/register_characters.h"
+
+#include "characters/baby_character.h"
+#include "characters/body_part.h"
+#include "characters/body_wear.h"
+#include "characters/character_behaviour.h"
+#include "characters/character_parts.h"
+#include "characters/character_state.h"
+#include "characters/creator/character_asset_manager.h"
+#include "characters/worn_items.h"
+#include "engine/scene/schema.h"
+#include "palettes/animation_content.h"
+#include "palettes/animation_palette.h"
+#include "palettes/batch.h"
+#include "palettes/batch_palette_content.h"
+#include "palettes/character_palette.h"
+
+namespace zorpa {
+
+void RegisterCharacterClasses() {
+  engine::Register<PalettePlaceHolder, CharacterPaletteData, CharacterPalette, BatchPaletteContent,
+                   Batch, AnimationAssetManager, AnimationPalette, AnimationContent,
+                   AnimationDisplayThumbnail, AnimationThumbnail>();
+  engine::Register<CharacterBase, CharacterBehaviour, PregnantCharacter, BabyCharacter, BodyPart,
+                   LimbBodyPart, CharacterHand, CharacterMouth, CharacterHair, CharacterState,
+                   CharacterStateSleep, NewBornState>();
+  engine::Register<HeadWear, EyeWear, EyeWearAdvance, BandAid, NeckWear, MaskWear, IOPacifier,
+                   FootWear, NewBornBabyWear, BodyWear, Mannequin>();
+  engine::Register<CharacterAssetDataBase, CharacterAssetData, NewBornAssetData, CCAssetManagerBase,
+                   CharacterAssetManager>();
+}
+
+}  // namespace zorpa

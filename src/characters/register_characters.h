@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorpa {
+
+/// The characters, what they wear, their two palettes and the creator's catalogues.
+void RegisterCharacterClasses();
+
+}  // namespace zorpa
