@@ -2,7 +2,7 @@
 
 #include "characters/character_parts.h"
 #include "characters/character_state.h"
-#include "characters/worn_items.h"
+#include "characters/wearables.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
 
@@ -68,7 +68,8 @@ std::vector<std::string> BabyCharacter::GetStates() const {
 }
 
 Ref<IState> BabyCharacter::AddStateComponent(Ref<Node> stateObject) {
-  if (stateObject->Name() != CharacterState::SLEEP) return stateObject->AddComponent<NewBornState>();
+  if (stateObject->Name() != CharacterState::SLEEP)
+    return stateObject->AddComponent<NewBornState>();
   return stateObject->AddComponent<NewBornSleepState>();
 }
 

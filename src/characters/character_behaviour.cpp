@@ -5,7 +5,7 @@
 #include "characters/body_wear.h"
 #include "characters/character_parts.h"
 #include "characters/character_state.h"
-#include "characters/worn_items.h"
+#include "characters/wearables.h"
 #include "common/layers.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/guard.h"

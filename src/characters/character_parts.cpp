@@ -4,12 +4,11 @@
 #include "app/sound_manager.h"
 #include "characters/character_behaviour.h"
 #include "engine/animation/particle_system.h"
-#include "engine/animation/tween.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
+#include "props/clothes/water_gun.h"
 #include "props/eatable.h"
-#include "props/water_gun.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {
@@ -119,15 +118,9 @@ void CharacterMouth::Describe(engine::Schema<CharacterMouth>& schema) {
 }
 
 bool CharacterMouth::OnHandleInteractee(Ref<IObject> interactee) {
-  constexpr Vector3 kInFront{0, 0, -0.5f};
-  constexpr float kSwallowSeconds = 0.25f;
   const Ref<IOEatable> food = interactee.As<IOEatable>();
   if (!food || character->inPalette || character->CurrentBed) return false;
-  food->PlaceAt(Position() + kInFront);
-  food->ToggleAllColliders(false);
-  engine::Tweens::Scale(food->GetNode(), VECTORZERO, kSwallowSeconds).OnComplete([food] {
-    food->DestroySceneObject();
-  });
+  food->BeEatenAt(Position());
   PlayEatingEffect(food->eatableColor);
   return true;
 }

@@ -7,7 +7,7 @@
 #include "characters/character_parts.h"
 #include "characters/character_state.h"
 #include "characters/creator/character_asset_manager.h"
-#include "characters/worn_items.h"
+#include "characters/wearables.h"
 #include "engine/scene/schema.h"
 #include "palettes/animation_content.h"
 #include "palettes/animation_palette.h"

@@ -4,7 +4,7 @@
 #include "characters/body_wear.h"
 #include "characters/character_base.h"
 #include "characters/look.h"
-#include "characters/worn_items.h"
+#include "characters/wearables.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"

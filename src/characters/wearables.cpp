@@ -1,4 +1,4 @@
-#include "characters/worn_items.h"
+#include "characters/wearables.h"
 
 #include "app/sound_manager.h"
 #include "engine/animation/animator.h"
