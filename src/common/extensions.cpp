@@ -46,13 +46,6 @@ Ref<Node> TransformExtension::FetchChild(Ref<Node> parent, std::string_view chil
   return child ? child : engine::CreateNode(std::string(childName), parent);
 }
 
-std::string Utilities::Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
-
 engine::RoutineHandle InvokeExtensions::WaitUntilAndInvoke(Ref<engine::Component> host,
                                                            std::function<bool()> condition,
                                                            std::function<void()> action) {

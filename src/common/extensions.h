@@ -83,9 +83,6 @@ std::vector<Ref<T>> GetImmediateIEntities(Ref<Node> parent) {
   return entities;
 }
 
-/// Without white space at either end.
-std::string Trim(std::string_view text);
-
 }  // namespace Utilities
 
 namespace InvokeExtensions {

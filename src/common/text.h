@@ -5,7 +5,7 @@
 
 namespace zorpa {
 
-inline constexpr std::string_view kWhiteSpace = " \t\r\n";
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 /// Cuts any of `characters` from both ends.
 std::string_view Trim(std::string_view text, std::string_view characters = kWhiteSpace);

@@ -4,6 +4,7 @@
 #include "app/sound_manager.h"
 #include "common/extensions.h"
 #include "common/layers.h"
+#include "common/text.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "props/wrappers.h"
@@ -134,7 +135,7 @@ std::string IEntity::ChangeObjectName(std::string objName) {
   for (auto at = objName.find(kClone); at != std::string::npos; at = objName.find(kClone, at)) {
     objName.erase(at, kClone.size());
   }
-  return Utilities::Trim(objName);
+  return std::string(Trim(objName));
 }
 
 std::string IEntity::GetParentName(Ref<IEntity> obj) {

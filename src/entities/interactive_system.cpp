@@ -10,6 +10,7 @@
 #include "app/screen_shot_camera.h"
 #include "app/sound_manager.h"
 #include "common/extensions.h"
+#include "common/text.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
@@ -115,7 +116,7 @@ void InteractiveSystem::Init() {
 
 void InteractiveSystem::ApplyConfig(Json configData) {
   _configData = std::move(configData);
-  sceneId = Utilities::Trim(QX_JSONHelper::GetSceneIDName(_configData).value_or(""));
+  sceneId = Trim(QX_JSONHelper::GetSceneIDName(_configData).value_or(""));
   townMode = QX_JSONHelper::GetSlotID(_configData) == TownType::PremadeTown ? "PR" : "CR";
   gameplay.iSystem = creator.iSystem = this;
 }

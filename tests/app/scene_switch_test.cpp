@@ -55,6 +55,15 @@ TEST_F(SceneSwitch, BackWalksTheHistoryWithEachScenesConfig) {
   EXPECT_FALSE(player.Find("BackButton")->ActiveSelf());
 }
 
+TEST_F(SceneSwitch, ARoomsMusicPlaysFromArrivalUntilLeaving) {
+  player.Room("Apartment01");
+  const auto music =
+      engine::FindComponent<InteractiveSystem>()->GetComponent<engine::AudioSource>();
+  EXPECT_TRUE(music->IsPlaying());
+  GameManager::LoadScene("stage");
+  EXPECT_FALSE(music->IsPlaying());
+}
+
 TEST_F(SceneSwitch, AnEmptyHistoryStaysEmpty) {
   GameManager::ChangeStack(SceneStack());
   GameManager::LoadScene("porch");
