@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "entities/interactive_system.h"
+#include "entities/loose_holder.h"
 #include "entities/records.h"
 #include "entities/scrolling_object.h"
 #include "props/day_night.h"
@@ -40,6 +41,9 @@ void TryLoading(Step step) {
 Json InteractiveSystem::ExportJSON() const {
   Json items = Json::Array();
   SerializeChildren(GetNode(), items);
+  for (const Ref<ILooseHolder>& holder : GetComponentsInChildren<ILooseHolder>()) {
+    SerializeChildren(holder.As<IEntity>()->GetNode(), items);
+  }
   Vector3 view = camera->GetNode()->LocalPosition();
   view.y = std::ranges::min(multilevelCameraTracks, {},
                             [y = view.y](float track) { return std::abs(track - y); });

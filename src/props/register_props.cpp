@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "props/merger.h"
+#include "props/register_play_props.h"
 #include "props/wrappers.h"
 
 namespace zorpa {
@@ -10,6 +11,7 @@ void RegisterPropClasses() {
   using engine::Register;
   Register<IOWrapper, IOCeilingMountWrapper, IOSimpleAdvanced, IOObstructTapInput, NotifyOnTap>();
   Register<MergerScriptable, MergerSystem>();
+  RegisterPlayPropClasses();
 }
 
 }  // namespace zorpa

@@ -40,13 +40,13 @@ Image::Image(int width, int height, Color fill) : width(width), height(height) {
   }
 }
 
-std::optional<Image> Image::FromPng(std::string_view bytes) {
+std::optional<Image> Image::FromPng(std::string_view bytes, int maxSide) {
   png_image png{.version = PNG_IMAGE_VERSION};
   const ScopeExit release([&] { png_image_free(&png); });
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     return Refuse(png.message);
   }
-  if (std::max(png.width, png.height) > kMaxSide ||
+  if (std::max(png.width, png.height) > unsigned(maxSide) ||
       std::size_t(png.width) * png.height > kMaxDecodedPixels) {
     return Refuse("it is too large");
   }

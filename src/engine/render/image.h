@@ -20,7 +20,7 @@ class Image {
   Image(int width, int height, Color fill = kClear);
 
   /// Nothing, and a log line, for bytes that are corrupt or would make an oversized image.
-  static std::optional<Image> FromPng(std::string_view bytes);
+  static std::optional<Image> FromPng(std::string_view bytes, int maxSide = kMaxSide);
   /// 24-bit when every pixel is opaque.
   std::string ToPng() const;
 
