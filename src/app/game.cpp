@@ -4,6 +4,7 @@
 #include "app/scene_builder.h"
 #include "common/register_common.h"
 #include "entities/register_entities.h"
+#include "navigation/register_navigation.h"
 #include "props/register_props.h"
 #include "services/register_services.h"
 
@@ -14,6 +15,7 @@ void RegisterGameClasses() {
   RegisterEntityClasses();
   RegisterAppClasses();
   RegisterServiceClasses();
+  RegisterNavigationClasses();
   RegisterPropClasses();
 }
 

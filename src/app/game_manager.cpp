@@ -195,8 +195,7 @@ engine::Routine GameManager::RequestInterstitialAd(std::function<void()> action)
   const Ref<AdsHandler> ads = AdsHandler::Instance();
   if (!ads || !ads->ShowInterstitialAd(viewer)) co_return;
   ResetInterstitialAdTimer();
-  co_await engine::While(
-      [viewer] { return viewer && viewer->adLoadState == AdLoadState::Showing; });
+  co_await engine::While([viewer] { return viewer && viewer->State() == AdLoadState::Showing; });
   if (action) action();
 }
 

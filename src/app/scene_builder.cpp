@@ -162,8 +162,7 @@ engine::Routine SceneBuilder::ShowInterstitial(SceneType next) {
   if (!ads || !ads->ShowInterstitialAd(viewer)) co_return;
   shownType = next;
   fakeLoadingPanel->SetActive(true);
-  co_await engine::While(
-      [viewer] { return viewer && viewer->adLoadState == AdLoadState::Showing; });
+  co_await engine::While([viewer] { return viewer && viewer->State() == AdLoadState::Showing; });
   GameManager::Instance()->ResetInterstitialAdTimer();
 }
 

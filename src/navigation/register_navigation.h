@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorpa {
+
+void RegisterNavigationClasses();
+
+}  // namespace zorpa
