@@ -1,5 +1,8 @@
 #include "app/custom_asset_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/asset_loader.h"
 #include "app/storage.h"
 
@@ -21,19 +24,29 @@ void CustomAssetManager::OnCreated() {
   if (instance != this) engine::Destroy(GetNode());
 }
 
+bool CustomAssetManager::IsCustomGuid(std::string_view guid) {
+  constexpr std::string_view kFolders[] = {"CustomCharacters/", "CharacterBehaviour/", "BodyWear/"};
+  const std::size_t nameAt = guid.find('/') + 1;
+  const std::string_view name = guid.substr(nameAt);
+  const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+  return std::ranges::count(kFolders, guid.substr(0, nameAt)) > 0 && !name.empty() &&
+         std::ranges::all_of(name, isPlain);
+}
+
 bool CustomAssetManager::SaveCustomizable(Ref<ICustomizable> customizable) {
   if (!customizable) return false;
   auto [prefabGuid, customizedGuid, data] = customizable->GetCustomizableData();
   data.Set(kPrefabKey, prefabGuid);
-  return StorageManager::TryWrite(customizedGuid, data.Dump());
+  return IsCustomGuid(customizedGuid) && StorageManager::TryWrite(customizedGuid, data.Dump());
 }
 
 void CustomAssetManager::DestroyCustomizable(std::string_view customizedGuid) {
-  StorageManager::Delete(customizedGuid);
+  if (IsCustomGuid(customizedGuid)) StorageManager::Delete(customizedGuid);
 }
 
 Ref<Node> CustomAssetManager::Rebuild(std::string_view guid, bool loadMannequin,
                                       bool (*fits)(Ref<Node>)) {
+  if (!IsCustomGuid(guid)) return {};
   // Not `ReadJson`: a wrong GUID may name a good file of another kind, which must stay where it is.
   const std::string text = StorageManager::ReadNow(guid, "");
   if (text.empty()) return {};

@@ -2,6 +2,7 @@
 
 #include "app/register_app.h"
 #include "app/scene_builder.h"
+#include "characters/register_characters.h"
 #include "common/register_common.h"
 #include "entities/register_entities.h"
 #include "navigation/register_navigation.h"
@@ -17,6 +18,7 @@ void RegisterGameClasses() {
   RegisterServiceClasses();
   RegisterNavigationClasses();
   RegisterPropClasses();
+  RegisterCharacterClasses();
 }
 
 void StartGame() {

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "entities/interactive_system.h"
 
 namespace zorpa {
 namespace {
@@ -76,7 +77,9 @@ void BodyWear::HangBodyWear() {
 
 void BodyWear::Unfold() {
   if (mannequin) return;
-  mannequin = engine::Instantiate(Mannequin::Template(), GetNode());
+  // A room hangs up its garments before its play mode has loaded the figure.
+  const Ref<Mannequin> figure = ISystem()->gameplay.mannequin;
+  mannequin = engine::Instantiate(figure ? figure : Mannequin::Template(), GetNode());
   mannequin->SetBodyWear(*this);
   renderer->SetSprite(nullptr);
   ColliderExtension::CopyFrom(TouchCollider(), mannequinCollider);

@@ -74,6 +74,7 @@ void IEBed::OnChildRemoved(Ref<IEntity> child) {
     currentCharacter = nullptr;
   } else if (child == _babyCharacter) {
     _babyCharacter->SetLocalScale(VECTORONE);
+    _babyCharacter->CurrentBed = nullptr;
     _babyCharacter = nullptr;
   }
   ShowOccupied(false);

@@ -23,8 +23,6 @@
 namespace zorpa {
 namespace {
 
-constexpr std::string_view kMannequin =
-    "Assets/_Project/Common/Characters/Base/BodyWearable/Mannequin";
 constexpr std::string_view kCharacterPalette =
     "Assets/_Project/Common/Others/CharacterPalette/CharacterPalette";
 constexpr std::string_view kTutorialCharacterPalette =
@@ -77,7 +75,7 @@ void GameSystemHandler::Describe(engine::Schema<GameSystemHandler>& schema) {
 }
 
 engine::Routine GameSystemHandler::OnSceneLoaded(Json configData, Json sceneData) {
-  mannequin = AssetLoader::LoadAssetByPath<Mannequin>(kMannequin);
+  mannequin = Mannequin::Template();
   co_await LoadPalettes(configData);
   for (const Ref<IEntity>& item : sceneItems) {
     if (item) engine::Guard(item, [&] { item->FromJSON(sceneData["SceneItems"][item->Name()]); });

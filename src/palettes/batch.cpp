@@ -54,7 +54,7 @@ bool Batch::Replace(Ref<PalettePlaceHolder> placeHolder) {
   character->GetNode()->SetActive(true);
   AddObjectInBatch(character);
   const Vector3 place = placeHolder->Position();
-  const float y = character->PositionAfterSettingBottom(placeHolder->Bottom()).y;
+  const float y = placeHolder->Bottom() + character->Position().y - character->Bottom();
   character->GetNode()->SetPosition({place.x, y, place.z});
   placeHolder->UnloadObject();
   return true;

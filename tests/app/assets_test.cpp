@@ -71,12 +71,24 @@ TEST_F(Assets, ACreationComesBackFromItsFileOnEitherBase) {
 TEST_F(Assets, ABadCreationGivesNothingAndLeavesNoCopy) {
   const std::size_t roots = engine::AllRoots().size();
   for (const std::string& text :
-       std::vector<std::string>{"", "{\"Prefab", "[]", R"({"PrefabGuid":"Mine"})",
+       std::vector<std::string>{"", "{\"Prefab", "[]", R"({"PrefabGuid":"BodyWear/Mine"})",
                                 R"({"PrefabGuid":")" + GuidOf("templates/frame/Cell") + "\"}"}) {
-    StorageManager::Write("Mine", text);
-    EXPECT_FALSE(AssetLoader::LoadAssetByGUID<Node>("Mine")) << text;
+    StorageManager::Write("BodyWear/Mine", text);
+    EXPECT_FALSE(AssetLoader::LoadAssetByGUID<Node>("BodyWear/Mine")) << text;
   }
   EXPECT_EQ(engine::AllRoots().size(), roots);
+}
+
+TEST_F(Assets, AGuidReachesNoFileOutsideTheFoldersOfCreations) {
+  const Json record = Json::Object({{"PrefabGuid", GuidOf("templates/frame/Doll")}});
+  for (const std::string file : {"building.json", "rooms/Doll", "BodyWear/deeper/Doll"}) {
+    StorageManager::Write(file, record.Dump());
+    for (const std::string& guid : {file, "BodyWear/../" + file}) {
+      EXPECT_FALSE(AssetLoader::LoadAssetByGUID<Doll>(guid)) << guid;
+      CustomAssetManager::DestroyCustomizable(guid);
+    }
+    EXPECT_TRUE(StorageManager::IsFileExist(file));
+  }
 }
 
 }  // namespace
