@@ -257,7 +257,8 @@ void IObject::UpdateSortingGroup(std::string_view layerName) {
   if (const auto group = GetComponent<engine::SortingGroup>()) {
     return group->SetSortingLayer(layerName);
   }
-  for (const auto& renderer : GetComponentsInChildren<engine::SpriteRenderer>()) {
+  for (const auto& renderer :
+       GetComponentsInChildren<engine::SpriteRenderer>(engine::Search::All)) {
     renderer->SetSortingLayer(layerName);
   }
 }

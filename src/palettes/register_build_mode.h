@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorpa {
+
+void RegisterBuildModeClasses();
+
+}  // namespace zorpa
