@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
+#include "engine/scene/scene.h"
 
 int main(int argc, char** argv) try {
   engine::AppOptions options;
@@ -31,6 +33,11 @@ int main(int argc, char** argv) try {
   engine::Audio::OpenDevice();
   zorpa::RegisterGameClasses();
   zorpa::StartGame();
+  if (engine::Scenes::NameAt(0).empty()) {
+    using zorpa::IslandNames, zorpa::ThemeNames;
+    zorpa::GameManager::LoadScene(
+        "Apartment01", zorpa::PremadeRoomConfig(IslandNames::Apartment01, ThemeNames::Apartment));
+  }
   window.Run(app);
 } catch (const std::exception& error) {
   std::cerr << "zorpa: " << error.what() << '\n';

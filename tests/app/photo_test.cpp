@@ -110,7 +110,8 @@ TEST_F(Photos, AFullDiskCostsALineAFileAndKeepsTheOldOnes) {
     ErrorLog log;
     const FullDisk full;
     Leave();
-    EXPECT_THAT(log.Take(), SizeIs(3)) << "the room, its thumbnail and the analytics";
+    EXPECT_THAT(log.Take(), SizeIs(6))
+        << "the room, its thumbnail, the analytics, three of characters";
   }
   EXPECT_EQ(StorageManager::ReadBytesNow("custom_rooms/mine.json"), room);
   EXPECT_EQ(StorageManager::ReadBytesNow("custom_rooms/mine.png"), thumbnail);

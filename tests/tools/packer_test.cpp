@@ -79,6 +79,22 @@ TEST_F(PackerTest, WritesRoomsWithPinnedGuidsAndRemovesWhatIsGone) {
   EXPECT_FALSE(fs::exists(root / "out/Storage/r/One.json"));
 }
 
+TEST_F(PackerTest, WorksOutDepthsAndRestingHeightsInRooms) {
+  Put("scenes/rooms/One.json", R"({"params": {"back": -7}, "children": {"Ground": {
+    "position": [0, "=$back - 8 / 2 * 0.5", -10], "IEMainGround": {"height": 4, "depth": 10}}}})");
+  Put("templates/t.json", R"({
+    "Cup": {"BoxCollider": {"size": [1, 1]}},
+    "Unit": {"IOWrapper": {}, "children": {"Trim": {}, "Hob": {"IEStove": {}},
+             "Board": {"position": [1, 2], "IEShelf": {"baseLine": 0.25}}}}})");
+  Put("rooms/One.json", R"([{"put": "templates/t/Unit", "at": [5, -8], "with": [
+    {"put": "templates/t/Cup", "x": 0.5}, {"put": "templates/t/Cup", "on": "Hob"}]}])");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  Json items = ReadJson(root / "out/Storage/One.json")["items"];
+  EXPECT_EQ(items[0]["pos"], Json({5, -8, -12.5}));
+  EXPECT_EQ(items[0]["children"][1]["children"][0]["pos"], Json({6.5, -5.25, -12.55}));
+  EXPECT_EQ(items[1]["pos"], Json({5, -7.5, -12.55}));
+}
+
 TEST_F(PackerTest, NamesTheFileAndPlaceOfAMistake) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"A": {"base": "Gone"}})", "A: there is no base Gone"},

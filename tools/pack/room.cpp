@@ -51,6 +51,22 @@ bool Nest(const Json& thing, const Placed& holder, Json* record) {
   return true;
 }
 
+/// Gives a box without a size its sprite's bounds, as the game will.
+Json WithFittedBox(const Library& library, Json node) {
+  const Json path = Placed(node, 0, 0, 0).Field("sprite");
+  if (path.is_null()) return node;
+  const Json& sprite = library.Get(path).source;
+  const double height = sprite.at("size").at(1);
+  const double pivot = sprite.at("pivot").at(1);
+  for (Json& component : node["components"]) {
+    Json& fields = component["fields"];
+    if (component["class"] != "BoxCollider" || fields.contains("size")) continue;
+    fields["size"] = sprite["size"];
+    fields["offset"] = {0, (0.5 - pivot) * height};
+  }
+  return node;
+}
+
 class RoomBuilder {
  public:
   RoomBuilder(const Library& library, const Asset* scene)
@@ -79,7 +95,9 @@ class RoomBuilder {
   Placed Template(const Json& item) {
     const Asset& asset = library.Get(item.at("put"));
     if (asset.kind != Kind::Template) throw ContentError(asset.path + " is not a template");
-    if (!trees.contains(asset.path)) trees[asset.path] = FlattenNode(library, asset);
+    if (!trees.contains(asset.path)) {
+      trees[asset.path] = WithFittedBox(library, FlattenNode(library, asset));
+    }
     return {trees[asset.path], 0, 0, 0};
   }
 

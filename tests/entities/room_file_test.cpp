@@ -1,0 +1,168 @@
+#include "app/game_manager.h"
+#include "engine/core/random.h"
+#include "entities/scrolling_object.h"
+#include "support/room_test.h"
+
+namespace zorpa {
+namespace {
+
+class RoomFile : public RoomTest {
+ protected:
+  static constexpr const char* kApartmentFile = "premade_rooms/Apartment/Apartment01.json";
+
+  static Json Record(const std::string& name, Json position) {
+    const auto original = engine::LoadAsset<IEntity>("templates/" + name);
+    return Json::Object({{"guid", original->PrefabGuid()}, {"pos", position}});
+  }
+
+  void LookAt(float x) {
+    Room()->scrollingListner->ChangeCameraPosition(x);
+    player.Wait(2);
+  }
+
+  void ReturnToApartment() {
+    player.Relaunch();
+    player.Room("Apartment01");
+  }
+};
+
+TEST_F(RoomFile, TheApartmentOpensWithEachThingWhereItIsListed) {
+  player.Room("Apartment01");
+  const std::pair<const char*, const char*> places[] = {
+      {"Cushion", "Sofa/Left"},        {"Cake", "Table/Top"},
+      {"Fishbowl", "Bookcase/Middle"}, {"Flower", "Basket"},
+      {"BookYellow", "BookBlue"},      {"Teapot", "Counter/Top"},
+      {"SeedPot", "DiningWindow/Sill"}};
+  for (const auto& [thing, holder] : places) EXPECT_EQ(HolderOf(Thing(thing)), holder);
+  EXPECT_NEAR(Thing("Bunny")->Bottom(), Thing("BedPink")->Position().y + 1.2, 0.01);
+}
+
+TEST_F(RoomFile, LeavingAndClosingMidDragLoseAndDoubleNothing) {
+  player.Room("Apartment01");
+  Carry(Thing("Mug"), {6.2, -4.6});
+  ASSERT_EQ(HolderOf(Thing("Mug")), "Window/Sill");
+  const auto arranged = Inventory();
+  LookAt(15);
+  Enter();
+  player.Room("Apartment01");
+  EXPECT_EQ(Inventory(), arranged);
+  EXPECT_FLOAT_EQ(Room()->CameraPosition().x, 15);
+
+  player.Down(0, Thing("Teddy"));
+  player.Move(0, Target::World({13.8, -3}), 10);
+  player.Wait(kRest);
+  ReturnToApartment();
+  auto expected = arranged;
+  expected.find("Teddy")->second = "Shelf/Top";
+  EXPECT_EQ(Inventory(), expected);
+}
+
+TEST_F(RoomFile, ACombinationTakesItsPartnersPlaceOnTheHolder) {
+  player.Room("Apartment01");
+  const Vector2 vase = Thing("Vase")->Position();
+  player.Down(0, Thing("Flower"));
+  player.Move(0, Target::World(vase), 10);
+  player.Wait(kRest);
+  player.Up(0);
+  // Closed while the two are still hopping away.
+  ReturnToApartment();
+  const auto things = Inventory();
+  EXPECT_EQ(things.count("Vase") + things.count("Flower"), 0u);
+  ASSERT_EQ(things.count("VaseWithFlower"), 1u);
+  EXPECT_EQ(HolderOf(Thing("VaseWithFlower")), "CoffeeTable/Top");
+}
+
+TEST_F(RoomFile, MergedThingsLeaveTheirHolderForGood) {
+  Enter();
+  Drop("home/Chair", {5, -10});
+  Drop("home/SeedPot", {5, -8.6});
+  Carry(Drop("home/WateringCan", {12, -10}), {5, -8.5});
+  EXPECT_EQ(HolderOf(Drop("holders/Cube", {5, -8.6})), "Chair/Seat");
+  Return();
+  const auto things = Inventory();
+  EXPECT_EQ(things.count("SeedPot") + things.count("WateringCan"), 0u);
+  EXPECT_EQ(things.count("Sunflower"), 1u);
+}
+
+TEST_F(RoomFile, APauseWhileLoadingWritesNothing) {
+  player.Room("Apartment01");
+  const auto whole = Inventory();
+  Enter();
+  const auto saved = StorageManager::ReadNow(kApartmentFile);
+  GameManager::LoadScene("Apartment01",
+                         PremadeRoomConfig(IslandNames::Apartment01, ThemeNames::Apartment));
+  player.WaitUntil([&] { return static_cast<bool>(Thing("Sofa")); });
+  player.Pause();
+  EXPECT_EQ(StorageManager::ReadNow(kApartmentFile), saved);
+  ReturnToApartment();
+  EXPECT_EQ(Inventory(), whole);
+}
+
+TEST_F(RoomFile, ARoomWithoutAnIdIsNeverSaved) {
+  player.Open("BareRoom", Json::Object({{"playMode", true}}));
+  player.Pause();
+  Enter();
+  EXPECT_FALSE(StorageManager::IsFileExist(".json"));
+}
+
+TEST_F(RoomFile, AnUnreadableFileGivesTheShippedRoom) {
+  player.Room("Apartment01");
+  const auto shipped = Inventory();
+  Enter();
+  StorageManager::Write(kApartmentFile, R"({"items":[{"gu)");
+  player.Room("Apartment01");
+  EXPECT_EQ(Inventory(), shipped);
+}
+
+TEST_F(RoomFile, ABadRecordCostsOnlyItself) {
+  player.Boot();
+  Json turned = Record("home/Apple", Vector3(8, -9, 0));
+  turned.Set("rot", Json::Array({0, 0, 0, 0}));
+  const Json items = Json::Array({7, Json::Object({{"guid", "gone"}}),
+                                  Record("home/Cake", Vector3(3e38, -3e38, 0)),
+                                  Record("home/Teddy", Json::Array({"nan", nullptr})), turned,
+                                  Record("home/Mug", Vector3(5, -9, 0))});
+  StorageManager::Write("test.json", Json::Object({{"items", items}}).Dump());
+  Enter();
+  player.Wait(kRest);
+  EXPECT_EQ(Vector2(Thing("Mug")->Position()), Vector2(5, -9));
+  EXPECT_EQ(Thing("Apple")->LocalRotation(), engine::kNoRotation);
+  EXPECT_TRUE(
+      Room()->GetComponent<engine::BoxCollider>()->Bounds().Overlaps(Thing("Teddy")->Bounds()));
+}
+
+TEST_F(RoomFile, ThingsThrownAboutAtRandomAreAllThereTomorrow) {
+  using engine::Random::Range;
+  Enter();
+  float x = 0;
+  for (const char* piece : {"Bookcase", "Table", "Sofa", "Bed"}) {
+    Drop(std::string("home/") + piece, {x += 4.4f, -8.5});
+  }
+  Drop("home/Shelf", {10, -4});
+  std::vector<Ref<IObject>> things;
+  for (const char* thing : {"Basket", "ToyBox", "BookRed", "BookBlue", "BookGreen", "Teddy", "Mug",
+                            "Apple", "Plant", "PictureCat", "BlockRed", "BlockBlue"}) {
+    things.push_back(Drop(std::string("home/") + thing, {Range(2.f, 18.f), -11}));
+  }
+  const std::size_t count = Inventory().size();
+  for (int turn = 0; turn < 200; ++turn) {
+    const Vector2 grip = engine::Random::Pick(things)->Bounds().Center();
+    player.Down(0, Target::World(glm::clamp(grip, {0.1, -11.4}, {20.3, -0.1})));
+    player.Move(0, Target::World({Range(3.f, 17.5f), Range(-11.4f, -1.f)}), 3);
+    player.Wait(Range(0, 25));
+    player.Up(0);
+    LookAt(0);
+  }
+  player.Wait(kRest);
+  const auto before = Inventory();
+  Return();
+  const auto after = Inventory();
+  ASSERT_EQ(after.size(), count);
+  // A free thing may be taken by a holder that has since been put over it.
+  for (const auto& [thing, holder] : before) {
+    if (!holder.empty()) EXPECT_EQ(after.find(thing)->second, holder) << thing;
+  }
+}
+
+}  // namespace
+}  // namespace zorpa
