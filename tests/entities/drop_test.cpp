@@ -56,6 +56,15 @@ TEST_F(Drops, TheWallKeepsPicturesAndLetsTheRestFall) {
   EXPECT_LT(cube->Position().z, plant->Position().z);
 }
 
+TEST_F(Drops, AGarmentThatTheOneBelowRefusesStillFalls) {
+  Enter();
+  const auto below = Drop("holders/Garment", {5, -10});
+  const auto falling = Drop("holders/Cube", {9, -10});
+  below->id = falling->id = ID::BODY_WEAR;
+  Carry(falling, {5, -3});
+  EXPECT_NEAR(falling->Bottom(), -7.5, 1e-3);
+}
+
 TEST_F(Drops, AFallReboundsOneUnit) {
   Enter();
   const auto cube = Drop("holders/Cube", {6, -9});
@@ -75,7 +84,7 @@ TEST_F(Drops, TheFloorSortsByHeightAndKeepsThingsInside) {
   EXPECT_NEAR(low->Bottom(), -11.52, 1e-3);
   EXPECT_NEAR(low->Position().z, -20, 0.01);
   EXPECT_NEAR(rug->Left(), 0, 1e-3);
-  EXPECT_LT(back->Position().z, rug->Position().z);
+  EXPECT_LT(back->Position().z, rug->Position().z) << "pulled in, a rug stays under things";
 }
 
 TEST_F(Drops, SlantedWallsPartitionsAndDoorwaysPushThingsAway) {

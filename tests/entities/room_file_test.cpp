@@ -98,6 +98,14 @@ TEST_F(RoomFile, APauseWhileLoadingWritesNothing) {
   EXPECT_EQ(Inventory(), whole);
 }
 
+TEST_F(RoomFile, APauseWritesTheCharacterStoreWithTheRoom) {
+  Enter();
+  ASSERT_FALSE(StorageManager::ReadNow("SystemTabs.json"));
+  player.Pause();
+  EXPECT_TRUE(StorageManager::ReadNow("SystemTabs.json"));
+  EXPECT_TRUE(StorageManager::ReadJson("test.json").Has("SceneItems"));
+}
+
 TEST_F(RoomFile, ARoomWithoutAnIdIsNeverSaved) {
   player.Open("BareRoom", Json::Object({{"playMode", true}}));
   player.Pause();
