@@ -1,6 +1,7 @@
 #include "palettes/plain_papers.h"
 
 #include "app/asset_loader.h"
+#include "app/scene_builder.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 
@@ -85,6 +86,8 @@ void PlainPaper::OnHoverExit(Ref<IEntity> interactor) {
 }
 
 void PlainPaper::OnReleased() {
+  // A room releases all its objects as it loads, which must not use a paper up.
+  if (SceneBuilder::IsSceneLoading()) return;
   if (currentSurface) currentSurface->ApplyPaper(mask.Size(), *this);
   DestroySceneObject();
 }
