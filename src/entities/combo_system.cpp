@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
+#include "props/lights.h"
 #include "entities/placing.h"
 
 namespace zorpa {
@@ -48,6 +49,9 @@ void IComboSystem::Combine(Ref<IObject> prepared, Ref<IEntity> interactee,
 void TrashSystem::Dump(Ref<IObject> iObject) {
   // Here it is out of the room file, even while it still plays its farewell.
   iObject->SetParent(this);
+  for (const auto& lamp : iObject->GetComponentsInChildren<IOLightTap>(engine::Search::All)) {
+    lamp->ToggleOnHandleByTrash();
+  }
   if (iObject->OnDump()) return;
   iObject->GetNode()->SetActive(false);
   list.push_back(iObject);

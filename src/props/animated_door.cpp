@@ -85,6 +85,11 @@ void IOBag::Describe(engine::Schema<IOBag>& schema) {
   schema.Field("childObjects", &IOBag::childObjects);
 }
 
+void IOBag::Init() {
+  for (const Ref<IObject>& object : childObjects) object->SetISystem(ISystem());
+  IOAnimatedDoor::Init();
+}
+
 Json IOBag::ToJSON(Json node) {
   node = IOAnimatedDoor::ToJSON(std::move(node));
   node.Set("children", Records::Of(childObjects));

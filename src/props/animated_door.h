@@ -44,6 +44,7 @@ class IOBag : public IOAnimatedDoor {
  public:
   static void Describe(engine::Schema<IOBag>& schema);
 
+  void Init() override;
   Json ToJSON(Json node) override;
   void FromJSON(const Json& node) override;
 

@@ -1,5 +1,8 @@
 #include "props/effects.h"
 
+#include "app/scene_builder.h"
+#include "app/sound_manager.h"
+#include "engine/scene/schema.h"
 #include "engine/animation/particle_system.h"
 #include "entities/interactive_system.h"
 #include "props/merger.h"
@@ -23,6 +26,14 @@ void PlayPoof(Ref<InteractiveSystem> room, Vector3 position, Ref<Node> parent) {
   const Ref<Node> poof =
       engine::Instantiate(rules->poofParticle, position, engine::kNoRotation, parent);
   SetPlaying(poof->GetComponent<engine::ParticleSystem>(), true);
+}
+
+void ClipSounds::Describe(engine::Schema<ClipSounds>& schema) {
+  schema.Action("PlaySound", &ClipSounds::PlaySound);
+}
+
+void ClipSounds::PlaySound(std::string key) {
+  if (!SceneBuilder::IsSceneLoading()) zorpa::PlaySound(key);
 }
 
 }  // namespace zorpa

@@ -20,4 +20,14 @@ Ref<engine::ParticleSystem> AttachEffect(Ref<engine::ParticleSystem> original, R
 /// The puff with which one thing turns into another, if the room has one.
 void PlayPoof(Ref<InteractiveSystem> room, Vector3 position, Ref<Node> parent = {});
 
+/// Gives the clips of its node's animator the action "PlaySound", which takes a sound key.
+class ClipSounds : public engine::Component {
+ public:
+  static void Describe(engine::Schema<ClipSounds>& schema);
+
+ private:
+  /// Silent while a room loads, when every prop plays the clip of its saved state.
+  void PlaySound(std::string key);
+};
+
 }  // namespace zorpa

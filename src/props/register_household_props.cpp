@@ -7,6 +7,7 @@
 #include "props/day_night.h"
 #include "props/doors.h"
 #include "props/eatable.h"
+#include "props/effects.h"
 #include "props/hover_actions.h"
 #include "props/lights.h"
 #include "props/liquids.h"
@@ -23,7 +24,7 @@ void RegisterHouseholdPropClasses() {
   Register<IOSimpleTap, IOAnimatedDoor, IOBag, IOWaterTap, IOMixerColored, ScaleObjectActionOnTap,
            PlayPopOnTap>();
   Register<TimeClock, IEClock, IOAnalogClock, ParallaxEffectController, CloudsMoveEffect,
-           DancePlatform, PlayAnimation>();
+           DancePlatform, PlayAnimation, ClipSounds>();
   Register<IOEatable, IOOven, IEStove, IOUtensils, IOPlate, SimplePetMouth, IOPacket>();
   Register<IOLiquidFiller, IOVessel, IOGlass, IOBottle, IELiquidDispenser, IOLiquidCarrier>();
   Register<HoverDataScriptable, GameSceneDataScriptable, IOHover, IOHoverDrag, IOHoverModify>();
