@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "props/merger.h"
+#include "props/register_household_props.h"
 #include "props/register_play_props.h"
 #include "props/wrappers.h"
 
@@ -11,6 +12,7 @@ void RegisterPropClasses() {
   using engine::Register;
   Register<IOWrapper, IOCeilingMountWrapper, IOSimpleAdvanced, IOObstructTapInput, NotifyOnTap>();
   Register<MergerScriptable, MergerSystem>();
+  RegisterHouseholdPropClasses();
   RegisterPlayPropClasses();
 }
 
