@@ -85,6 +85,7 @@ engine::Routine CharacterState::SetProperAnimation(Fits fits) {
   for (const Ref<IEntity>& entity : EntitiesNearby()) {
     if (fits(entity) && character->SimulateInteractionWith(entity)) co_return;
   }
+  OnStranded();
 }
 
 std::vector<Ref<IEntity>> CharacterState::EntitiesNearby() const {
@@ -136,6 +137,8 @@ Json NewBornState::ToJSON() {
   if (!holder || holder->id != ID::CHARACTER_HAND) return CharacterState::ToJSON();
   return IState::ToJSON().Set("held", true);
 }
+
+void NewBornState::OnStranded() { character->OnReleased(); }
 
 void NewBornState::FromJSON(const Json& node) {
   if (!node["held"].AsBool()) return CharacterState::FromJSON(node);

@@ -35,6 +35,8 @@ class CharacterState : public IState {
   using Fits = std::function<bool(Ref<IEntity>)>;
 
   virtual std::string_view StandTrigger() const;
+  /// Nothing would take the character back.
+  virtual void OnStranded() {}
   void TakeShape(Ref<engine::BoxCollider> shape, bool mirrored = false) const;
   /// Once the room has settled, puts the character on the nearest entity that fits and takes it.
   void GoBack(const Json& record, Fits fits);
@@ -72,6 +74,8 @@ class NewBornState : public CharacterState {
 
  private:
   std::string_view StandTrigger() const override { return "idle"; }
+  /// Whoever held it may have moved to another room since.
+  void OnStranded() override;
 };
 
 using NewBornSleepState = CharacterStateSleep;

@@ -1,0 +1,129 @@
+#include "palettes/animation_content.h"
+#include "palettes/animation_palette.h"
+#include "support/character_test.h"
+
+namespace zorpa {
+namespace {
+
+using CharacterDrawer = CharacterTest;
+using ExpressionStrip = CharacterTest;
+
+TEST(PalettePages, HoldWhatFitsTheViewAndTheMemory) {
+  EXPECT_EQ(BatchPaletteContent::PageSize(15.36f, 2.7f, 4000), 5);
+  EXPECT_EQ(BatchPaletteContent::PageSize(0.5f, 1, 4000), 1);
+  EXPECT_EQ(BatchPaletteContent::PageSize(9.9f, 1, 2001), 7);
+  EXPECT_EQ(BatchPaletteContent::PageSize(9.9f, 1, 2000), 4);
+}
+
+TEST(CharacterStore, ListsTheRoomsOwnTownThirdBeforeItsIsland) {
+  CharacterPaletteData entries[4];
+  std::vector<Ref<CharacterPaletteData>> data;
+  for (CharacterPaletteData& entry : entries) {
+    entry.maleGUIDs = {std::string(1, 'A' + data.size())};
+    data.push_back(&entry);
+  }
+  entries[2].island = IslandNames::Candy01;
+  entries[3].townName = TownNames::Elderwyn;
+  Json config;
+  QX_JSONHelper::SetWorldName(config, IslandNames::Candy01);
+  QX_JSONHelper::SetTownName(config, TownNames::Elderwyn);
+  const CharacterDatabase store(data, config);
+  EXPECT_EQ(store.GetTab(0).characters, (std::vector<std::string>{"A", "B", "D", "C"}));
+  EXPECT_TRUE(store.GetTab(7).characters.empty());
+}
+
+TEST_F(CharacterDrawer, TurnsPagesBySwipeAndArrowAndKeepsOnlyOneLoaded) {
+  Tap("CharactersButton");
+  player.Drag({900, 640}, {700, 640}, 10);
+  player.Wait(kRest);
+  EXPECT_EQ(Count("Leo"), 1);
+
+  player.Drag({900, 640}, {300, 640}, 10);
+  player.Wait(kRest);
+  EXPECT_EQ(Count("Leo"), 0);
+  EXPECT_TRUE(Palette()->content->GetCharacterFromCurrentBatch().As<CharacterBehaviour>());
+  Tap("PreviousPage");
+  EXPECT_EQ(Count("Leo"), 1);
+}
+
+TEST_F(CharacterDrawer, FinishesAPageThatWasInterruptedAndRefusesDropsWithoutOne) {
+  const auto leo = MoveIn("Men", "Leo", {10, -10});
+  Tap("CharactersButton");
+  Palette()->ToggleCharacters(CharacterDatabase::Female);
+  EXPECT_FALSE(Palette()->OnHandleInteractee(leo));
+  player.Wait(2);
+  Palette()->TogglePalette();
+  Tap("ExpressionsButton");
+  Tap("ExpressionsButton");
+  EXPECT_EQ(Count("Noor"), 1);
+}
+
+TEST_F(CharacterDrawer, TakesACharacterBackWithItsCupButNotItsBaby) {
+  const auto leo = MoveIn("Men", "Leo", {10, -10});
+  const auto baby = MoveIn<BabyCharacter>("Babies", "Tayo", {5, -10});
+  Carry(baby, Where(leo, "LeftHand"));
+  Carry(Put("templates/home/Mug", 15), Where(leo, "RightHand"));
+  ASSERT_EQ(Held(leo, 0), "Tayo");
+  Tap("CharactersButton");
+  Carry(leo, {10, -13.5f});
+  ASSERT_TRUE(leo->inPalette);
+  EXPECT_FALSE(baby->Parent());
+  EXPECT_GE(baby->Bottom(), -11.6f);
+  EXPECT_FALSE(leo->Hands()[0]->OnHandleInteractee(baby));
+
+  Relaunch();
+  EXPECT_FALSE(player.Find<PaletteObject>("Tayo")->inPalette);
+  EXPECT_EQ(Held(player.Find<CharacterBehaviour>("Leo"), 1), "Mug");
+  EXPECT_EQ(Count("Mug"), 1);
+}
+
+TEST_F(CharacterDrawer, StartsAfreshFromTruncatedFilesAndPlacesOddRecords) {
+  player.Relaunch();
+  StorageManager::Write("CharacterPalette.json", R"({"a":{"wear)");
+  const Json listed =
+      Json::Object({{"../../preferences.json", Json::Object()},
+                    {GuidOf("templates/characters/Leo"), Json::Object()},
+                    {GuidOf("templates/characters/Mei"), *Json::Parse(R"({"pos_x":"3.5","pos_y":-9,"pos_z":-12})")}});
+  StorageManager::Write("SystemTabs.json",
+                        Json::Object({{"nursery", Json::Object({{"characters", listed}})}}).Dump());
+  Enter();
+  EXPECT_FALSE(player.Find<PaletteObject>("Leo")->inPalette);
+  EXPECT_FLOAT_EQ(player.Find<IObject>("Mei")->Position().x, 3.5f);
+  player.Pause();
+  EXPECT_EQ(StorageManager::ReadJson("SystemTabs.json")["nursery"]["characters"].Size(), 3);
+  EXPECT_EQ(StorageManager::ReadNow("FavouritesTab.json", ""), R"(["SILHOUETTE"])");
+}
+
+TEST_F(ExpressionStrip, ChangesAFaceOnlyAtTheHeadAndLeavesNothingBehind) {
+  const auto leo = MoveIn("Men", "Leo", {14, -10});
+  Tap("ExpressionsButton");
+  EXPECT_FALSE(Palette()->IsActiveAndEnabled());
+  const auto bring = [&](const char* expression, const char* part) {
+    player.Down(0, expression);
+    player.Move(0, Target::World(Vector2{player.Find(expression)->Position()} + Vector2{0, 1}), 5);
+    player.Move(0, Target::World(Where(leo, part) - Vector2{0, 0.5f}), 2);
+    player.Wait(kRest);
+    player.Up(0);
+  };
+  bring("Love", "LeftLeg");
+  EXPECT_EQ(Shown(leo, "Eyes"), "eyes_round");
+  bring("Love", "Head");
+  EXPECT_EQ(Shown(leo, "Eyes"), "love_eyes");
+  EXPECT_EQ(engine::FindComponent<InteractiveSystem>()->ExportJSON()["items"].Size(), 0);
+  bring("Calm", "Head");
+  EXPECT_EQ(Shown(leo, "Eyes"), "eyes_round");
+  player.Wait(kRest);
+  EXPECT_FALSE(engine::FindComponent<AnimationThumbnail>());
+}
+
+TEST_F(ExpressionStrip, StandsStillWithFewExpressions) {
+  engine::LoadAsset<AnimationAssetManager>("data/characters/Expressions")->expressionAnimations.resize(5);
+  Enter("elsewhere");
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_NEAR(engine::FindComponent<AnimationContent>()->GetNode()->LocalPosition().x, 3, 0.001f);
+    player.Wait();
+  }
+}
+
+}  // namespace
+}  // namespace zorpa
