@@ -120,7 +120,8 @@ void IESkinnedBG::FromJSON(const Json& node) {
   const std::string colorText = entry["customColor"].AsString();
   engine::Log(" SSSSSSS {} SSSSSSSSSSS {}  ", guid, colorText);
 
-  customPaperGuid = guid.empty() ? kWhitePaper : guid;
+  // A surface that was never papered keeps what its scene gave it.
+  customPaperGuid = guid.empty() ? bgRenderer->GetSprite()->Guid() : guid;
   std::optional<Color> color = ColorFromText(colorText);
   if (!color || !PaperSprite(customPaperGuid)) {
     engine::LogError("{} has no usable paper: {}", Name(), entry.Dump());

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/render/image.h"
 #include "pack/files.h"
 
 namespace pack {
@@ -62,6 +63,25 @@ TEST_F(PackerTest, CutsASpriteToItsInkWithItsOriginAsPivot) {
   Json sprite = Packed("art/a/crate")["value"];
   EXPECT_EQ(sprite["size"], Json({2, 2}));
   EXPECT_EQ(sprite["pivot"], Json({0.25, 0}));
+}
+
+TEST_F(PackerTest, PaintsASnapshotInOrderOfDepthAndAgainWhenItsRoomChanges) {
+  Put("art/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <g id="tile"><rect y="-100" width="100" height="100" fill="#fff"/></g></svg>)");
+  Put("templates/t.json", R"({"Box": {"SpriteRenderer": {"sprite": "art/a/tile", "color": "#ff0000"}}})");
+  Put("scenes/Hall.json", R"({"children": {"Wall": {"position": [0, 0, 5], "SpriteRenderer": {
+    "sprite": "art/a/tile", "color": "#0000ff", "drawMode": "Tiled", "size": [2, 2]}}}})");
+  Put("data/d.json", R"({"Hall": {
+    "class": "Snapshot", "of": "scenes/Hall", "room": "rooms/Hall", "view": [0, 0, 2, 2]}})");
+  const auto topLeftWithBoxAt = [&](const std::string& place) {
+    Put("rooms/Hall.json", R"([{"put": "templates/t/Box", "at": )" + place + "}]");
+    EXPECT_THAT(Run(), testing::IsEmpty());
+    const std::string file = Packed("data/d/Hall")["value"]["file"];
+    return engine::Image::FromPng(ReadFile(root / "out/b" / file))->Pixel(50, 50).Hex();
+  };
+  EXPECT_EQ(topLeftWithBoxAt("[0, 1, 0]"), "FF0000FF");
+  EXPECT_EQ(topLeftWithBoxAt("[0, 0, 0]"), "0000FFFF");
+  EXPECT_EQ(topLeftWithBoxAt("[0, 1, 9]"), "0000FFFF");
 }
 
 TEST_F(PackerTest, WritesRoomsWithPinnedGuidsAndRemovesWhatIsGone) {

@@ -8,6 +8,7 @@
 #include "pack/flatten.h"
 #include "pack/room.h"
 #include "pack/sheet.h"
+#include "pack/snapshot.h"
 
 namespace pack {
 namespace {
@@ -22,6 +23,8 @@ struct SourceFile {
   Sheet sheet;
   std::vector<const Asset*> assets;
   Json definitions = Json::object();
+  /// The pictures of its snapshots in the cache, by their packed names.
+  Pages snapshots;
 
   std::string Folder() const { return *name.begin(); }
   std::string Path() const { return fs::path(name).replace_extension(); }
@@ -61,6 +64,7 @@ class Packer {
 
   void PackBundle(const BundleSource& source) {
     bundle = source.name;
+    sourceFolder = source.folder;
     std::vector<SourceFile> files = ListFiles(source.folder);
     InParallel(files, &Packer::Rasterise);
     for (SourceFile& file : files) Try(file.location, [&] { Read(file); });
@@ -129,6 +133,7 @@ class Packer {
       std::string page = sprite.value()["file"];
       std::string packed = file.Path() + "/" + page;
       output.Copy(bundle / packed, file.sheet.folder / page);
+      pages[packed] = file.sheet.folder / page;
       sprite.value()["file"] = packed;
       Add(file, file.Path() + "/" + sprite.key(), Kind::Data, sprite.value());
     }
@@ -158,10 +163,32 @@ class Packer {
     return {{"kind", "data"}, {"guid", asset.guid}, {"class", className}, {"value", fields}};
   }
 
+  Json ShippedRoom(const fs::path& file) const {
+    return BuildRoom(library, file.stem(), ReadJson(file));
+  }
+
+  /// Turns the definition of a snapshot into that of its sprite.
+  void Develop(SourceFile& file, const Asset& asset, Json& definition) const {
+    const Json& fields = definition["value"];
+    const Json room =
+        fields.contains("room")
+            ? ShippedRoom(sourceFolder / (fields["room"].get<std::string>() + ".json"))
+            : Json();
+    Snapshot snapshot = TakeSnapshot(library, fields, room, pages, sheetCache);
+    const std::string packed = asset.path + ".png";
+    file.snapshots[packed] = snapshot.png;
+    snapshot.spriteFields["file"] = packed;
+    definition["class"] = "Sprite";
+    definition["value"] = std::move(snapshot.spriteFields);
+  }
+
   void Define(SourceFile& file) {
     for (const Asset* asset : file.assets) {
-      Try(file.location.string() + ": " + asset->Name(),
-          [&] { file.definitions[asset->path] = Definition(*asset); });
+      Try(file.location.string() + ": " + asset->Name(), [&] {
+        Json definition = Definition(*asset);
+        if (definition.value("class", "") == "Snapshot") Develop(file, *asset, definition);
+        file.definitions[asset->path] = std::move(definition);
+      });
     }
   }
 
@@ -170,10 +197,11 @@ class Packer {
       output.Write(file.name, ReadJson(file.location).dump());
     } else if (file.Folder() == "rooms" && file.Is(".json")) {
       output.Write("Storage" / file.name.lexically_relative("rooms"),
-                   BuildRoom(library, file.name.stem(), ReadJson(file.location)).dump());
+                   ShippedRoom(file.location).dump());
     } else if (!file.definitions.empty()) {
       std::string name = "definitions/" + file.name.string() + (file.Is(".json") ? "" : ".json");
       output.Write(bundle / name, file.definitions.dump());
+      for (const auto& [packed, png] : file.snapshots) output.Copy(bundle / packed, png);
       for (const Asset* asset : file.assets) {
         if (file.definitions.contains(asset->path)) Index(*asset, name);
       }
@@ -211,7 +239,9 @@ class Packer {
   Output output;
   fs::path sheetCache;
   Library library;
+  Pages pages;
   fs::path bundle;
+  fs::path sourceFolder;
   /// Sorted by key, which unlike the ordered kind stays quick with thousands of members.
   nlohmann::json index;
   std::vector<std::string> errors;

@@ -67,6 +67,11 @@ Player::~Player() = default;
 
 void Player::Launch() {
   app.emplace(engine::AppOptions{options.dataFolder, options.size, options.seed, true});
+  // Scripted play outruns the device's clock, so it has one that keeps pace with its steps.
+  engine::Time::SetWallClock([launch = std::chrono::system_clock::now()] {
+    return launch +
+           std::chrono::milliseconds(engine::Time::Frame() * 1000 / engine::Time::kStepsPerSecond);
+  });
   RegisterGameClasses();
   if (options.returning) BecomeReturningPlayer();
   if (options.withTestContent) engine::Assets::Mount("test");
