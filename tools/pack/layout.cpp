@@ -99,7 +99,7 @@ std::optional<double> Placed::RestingHeight() const {
   if (Is("IOChair")) return y + Number("restPoint");
   if (Is("IEShelf") || Is("IEBed")) return y + Number("baseLine");
   if (Is("IEGroundSurface")) return Top() + Number("localY");
-  if (Is("IETableTop") || Is("IOBasket") || Is("IOContainer")) return y;
+  if (Is("IETableTop") || Is("Basket") || Is("IOContainer")) return y;
   return std::nullopt;
 }
 
