@@ -50,7 +50,10 @@ void Records::RestoreParts(const std::vector<Ref<IEntity>>& parts, const Json& r
 
 void Records::WriteState(Json& record, int state) { record.Set("state", std::to_string(state)); }
 
-std::optional<int> Records::ReadState(const Json& record) { return record["state"].ToInt(); }
+std::optional<int> Records::ReadState(const Json& record) {
+  const std::optional<int> state = record["state"].ToInt();
+  return state >= 0 ? state : std::nullopt;
+}
 
 Json Records::FromRotation(Quaternion rotation) {
   return Json::Array({rotation.x, rotation.y, rotation.z, rotation.w});

@@ -32,7 +32,7 @@ Json Of(const std::vector<Ref<T>>& entities) {
 void RestoreParts(const std::vector<Ref<IEntity>>& parts, const Json& records,
                   Ref<InteractiveSystem> room);
 
-/// A prop's "state", which is stored as decimal text. Nothing when it is absent or empty.
+/// A prop's "state", which is stored as decimal text. Nothing unless it spells 0 or more.
 void WriteState(Json& record, int state);
 std::optional<int> ReadState(const Json& record);
 

@@ -89,11 +89,12 @@ TEST_F(Kitchen, FoodThatSharesADishComesBackAsItWasLeft) {
   const auto pot = Put("cookware/Pot", kOnTheRight);
   for (const char* name : {"Bread", "Cheese", "Apple"}) {
     plate->PlaceEatable(Put<IOEatable>(std::string("food/") + name, kByTheWall));
+    player.Wait(kRest);
   }
   for (const char* name : {"Watermelon", "Pear"}) {
     pot->OnHandleInteractee(Put(std::string("food/") + name, kByTheWall));
+    player.Wait(kRest);
   }
-  player.Wait(kRest);
   Return();
   EXPECT_EQ(Part<IOPlate>("PlateBlue")->Eatables().size(), 3u);
   EXPECT_FALSE(IsCut(Thing("Apple")));
