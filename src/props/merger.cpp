@@ -1,10 +1,10 @@
 #include "props/merger.h"
 
 #include "app/asset_loader.h"
-#include "engine/animation/particle_system.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "entities/placing.h"
+#include "props/effects.h"
 
 namespace zorpa {
 
@@ -40,7 +40,7 @@ Ref<IEntity> MergerSystem::OnMergerSystem(Ref<IEntity> interactee, Ref<IEntity> 
   }
   const Ref<IEntity> result = engine::Instantiate(original, interactor->Position(),
                                                   engine::kNoRotation, iSystem->GetNode());
-  Poof(result);
+  PlayPoof(iSystem, result->Position(), result->GetNode());
   result->SetISystem(iSystem);
 
   std::vector<Ref<IObject>> riders;
@@ -50,14 +50,6 @@ Ref<IEntity> MergerSystem::OnMergerSystem(Ref<IEntity> interactee, Ref<IEntity> 
   }
   for (const Ref<IObject>& rider : riders) rider->OnReleased();
   return result;
-}
-
-void MergerSystem::Poof(Ref<IEntity> result) const {
-  const Ref<Node> original = iSystem->mergerScriptable->poofParticle;
-  if (!original) return;
-  engine::Instantiate(original, result->Position(), engine::kNoRotation, result->GetNode())
-      ->GetComponentInChildren<engine::ParticleSystem>()
-      ->Play();
 }
 
 }  // namespace zorpa

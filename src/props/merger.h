@@ -36,7 +36,6 @@ class MergerSystem : public engine::Component {
 
  private:
   const MergeItems* FindRule(Ref<IEntity> interactee, Ref<IEntity> interactor) const;
-  void Poof(Ref<IEntity> result) const;
 
   Ref<InteractiveSystem> iSystem;
 };

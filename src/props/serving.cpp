@@ -11,6 +11,7 @@
 #include "entities/records.h"
 #include "props/eatable.h"
 #include "props/effects.h"
+#include "props/spawning.h"
 
 namespace zorpa {
 namespace {
@@ -120,12 +121,7 @@ bool IOPacket::OnTap(Vector2, int) {
 
 engine::Routine IOPacket::InstantiateFood() {
   co_await engine::Seconds(kOpeningSeconds);
-  if (packetFood) {
-    const Ref<IObject> food =
-        engine::Instantiate(packetFood, Position(), engine::kNoRotation, ISystem()->GetNode());
-    food->SetISystem(ISystem());
-    food->OnReleased();
-  }
+  if (packetFood) SpawnInRoom(*this, packetFood, Position())->OnReleased();
   DestroySceneObject();
 }
 
