@@ -1,10 +1,12 @@
 #include "navigation/theme_selection.h"
 
+#include "app/game_manager.h"
 #include "app/widgets/rollivant.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 #include "navigation/theme_cell.h"
+#include "services/ads_handler.h"
 
 namespace zorpa {
 
@@ -43,8 +45,16 @@ void SceneSelectionInteractiveSystem::WidenNarrowView() const {
   view->SetOrthographicSize(std::max(view->OrthographicSize(), needed));
 }
 
+void SceneSelectionInteractiveSystem::MakeRoomForBanner() const {
+  const Ref<AdsHandler> ads = AdsHandler::Instance();
+  if (!ads || GameManager::IsTutorialModeActive()) return;
+  themeScrollRect->GetComponentInChildren<GridLayoutData>()->topPadding +=
+      ads->GetBannerHeightInUnits(AdPlacements::Default);
+}
+
 engine::Routine SceneSelectionInteractiveSystem::OnSceneLoaded(Json configData) {
   canvasTransform->SetSize(cameraSize);
+  MakeRoomForBanner();
   GetThemesData();
   ApplyConfig(configData);
   systemHandler = &gameplay;

@@ -48,6 +48,7 @@ class SceneSelectionInteractiveSystem : public InteractiveSystem {
 
  private:
   void WidenNarrowView() const;
+  void MakeRoomForBanner() const;
   void GetThemesData();
   void SetThemesData() const;
 
