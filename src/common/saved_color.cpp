@@ -17,7 +17,7 @@ std::string ToText(Color color) {
 
 std::optional<Color> FromText(std::string_view text) {
   const Json json = Json::Parse(text).value_or(Json{});
-  return FromChannels(json["r"], json["g"], json["b"], json["a"]);
+  return FromChannels(json["r"], json["g"], json["b"], json.Has("a") ? json["a"] : 1);
 }
 
 }  // namespace zorpa::SavedColor

@@ -4,6 +4,7 @@
 
 #include "app/asset_loader.h"
 #include "app/sound_manager.h"
+#include "common/saved_color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "palettes/build_catalogue.h"
@@ -15,20 +16,9 @@ namespace {
 
 using engine::Sprite;
 
-/// A colour is saved as JSON inside a text.
-std::string ColorToText(Color c) {
-  return Json::Object({{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}).Dump();
-}
-
 /// An empty text is white.
 std::optional<Color> ColorFromText(const std::string& text) {
-  if (text.empty()) return engine::kWhite;
-  const Json json = Json::Parse(text).value_or(Json());
-  const auto r = json["r"].ToFloat();
-  const auto g = json["g"].ToFloat();
-  const auto b = json["b"].ToFloat();
-  if (!r || !g || !b) return std::nullopt;
-  return Color{*r, *g, *b, json["a"].AsFloat(1)};
+  return text.empty() ? engine::kWhite : SavedColor::FromText(text);
 }
 
 /// A GUID from a saved room may only name a shipped picture, never a file of the player's.
@@ -110,7 +100,7 @@ void IESkinnedBG::Retire(Ref<IOCustomBgPaper> paper) {
 }
 
 Json IESkinnedBG::ToJSON(Json) {
-  return Json::Object({{"spriteGuid", customPaperGuid}, {"customColor", ColorToText(mainColor)}});
+  return Json::Object({{"spriteGuid", customPaperGuid}, {"customColor", SavedColor::ToText(mainColor)}});
 }
 
 void IESkinnedBG::FromJSON(const Json& node) {

@@ -2,6 +2,7 @@
 
 #include "app/scene_builder.h"
 #include "app/sound_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/schema.h"
 #include "engine/animation/particle_system.h"
 #include "entities/interactive_system.h"
@@ -34,6 +35,16 @@ void ClipSounds::Describe(engine::Schema<ClipSounds>& schema) {
 
 void ClipSounds::PlaySound(std::string key) {
   if (!SceneBuilder::IsSceneLoading()) zorpa::PlaySound(key);
+}
+
+void EffectSound::Describe(engine::Schema<EffectSound>& schema) {
+  schema.Requires<engine::ParticleSystem>().Requires<engine::AudioSource>();
+}
+
+void EffectSound::OnUpdate() {
+  const auto source = GetComponent<engine::AudioSource>();
+  const bool emitting = GetComponent<engine::ParticleSystem>()->IsEmitting();
+  if (emitting != source->IsPlaying()) emitting ? source->Play() : source->Stop();
 }
 
 }  // namespace zorpa

@@ -30,4 +30,13 @@ class ClipSounds : public engine::Component {
   void PlaySound(std::string key);
 };
 
+/// Runs its node's audio source for as long as the particle system there emits.
+class EffectSound : public engine::Component {
+ public:
+  static void Describe(engine::Schema<EffectSound>& schema);
+
+ private:
+  void OnUpdate() override;
+};
+
 }  // namespace zorpa

@@ -24,7 +24,7 @@ void RegisterHouseholdPropClasses() {
   Register<IOSimpleTap, IOAnimatedDoor, IOBag, IOWaterTap, IOMixerColored, ScaleObjectActionOnTap,
            PlayPopOnTap>();
   Register<TimeClock, IEClock, IOAnalogClock, ParallaxEffectController, CloudsMoveEffect,
-           DancePlatform, PlayAnimation, ClipSounds>();
+           DancePlatform, PlayAnimation, ClipSounds, EffectSound>();
   Register<IOEatable, IOOven, IEStove, IOUtensils, IOPlate, SimplePetMouth, IOPacket>();
   Register<IOLiquidFiller, IOVessel, IOGlass, IOBottle, IELiquidDispenser, IOLiquidCarrier>();
   Register<HoverDataScriptable, GameSceneDataScriptable, IOHover, IOHoverDrag, IOHoverModify>();

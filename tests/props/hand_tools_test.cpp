@@ -61,6 +61,16 @@ TEST_F(HandTools, SomeWorkOnFurnitureOrWheneverTheyAreHeld) {
   }
 }
 
+TEST_F(HandTools, ASwordHitsATargetAtTheEndOfItsSwing) {
+  const auto target = Drop("hand_tools/Target", kOnTheRight);
+  const auto sword = Put("tools/BalloonSword", kOnTheLeft);
+  Hold(sword, target->Bounds().Center(), 0);
+  player.WaitUntil([&] { return sword->hoverInteractor == target; }, kRest);
+  EXPECT_FALSE(IsEmitting(target));
+  player.Wait(30);
+  EXPECT_TRUE(IsEmitting(target));
+}
+
 TEST_F(HandTools, ABottleThatIsPutDownAtOnceNeverDrips) {
   const auto shampoo = Put("tools/Shampoo", kOnTheLeft);
   TapAndWait(shampoo);

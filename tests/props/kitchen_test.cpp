@@ -1,4 +1,5 @@
 #include "characters/character_parts.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "props/cooking.h"
 #include "props/eatable.h"
@@ -40,9 +41,13 @@ TEST_F(Kitchen, FoodIsCutFriedBurnedServedAndEaten) {
   player.Wait(6);
   EXPECT_EQ(tomato->CookingState(), EatableState::Cooking);
 
+  const auto sizzle = pan->GetComponentInChildren<engine::AudioSource>();
+  EXPECT_TRUE(sizzle->IsPlaying());
+
   const Target knob = Target::World(kByTheWall + Vector2(0.6f, 1.92f));
   TapAndWait(knob, 3 * kOneState);
   EXPECT_EQ(tomato->CookingState(), EatableState::Cooking);
+  EXPECT_FALSE(sizzle->IsPlaying());
   TapAndWait(knob, 4 * kOneState);
   EXPECT_EQ(tomato->CookingState(), EatableState::Burned);
   EXPECT_NEAR(tomato->spriteRenderer->GetColor().r, 0.45f, 1e-5f);
