@@ -19,6 +19,7 @@ void Camera::Describe(Schema<Camera>& schema) {
   schema.Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask)
+      .Field("worldOnly", &Camera::worldOnly)
       .Field("depth", &Camera::depth)
       .Field("offscreen", &Camera::offscreen);
 }

@@ -37,6 +37,9 @@ class Camera final : public Component {
   LayerMask CullingMask() const { return cullingMask; }
   void SetCullingMask(LayerMask value) { cullingMask = value; }
 
+  /// It leaves out the controls and drawers that hang from the main camera.
+  bool ShowsWorldOnly() const { return worldOnly; }
+
   Ref<RenderTarget> Target() const { return target; }
   void SetTarget(Ref<RenderTarget> value) { target = value; }
   /// Draws into the target at once, enabled or not. Throws without a target.
@@ -59,6 +62,7 @@ class Camera final : public Component {
   LayerMask cullingMask;
   int depth = 0;
   bool offscreen = false;
+  bool worldOnly = false;
   Ref<RenderTarget> target;
 };
 

@@ -26,7 +26,7 @@ DrawList::DrawList(const Filter& filter) : filter(filter) {
 }
 
 void DrawList::Gather(const Node& node, Group* group) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || &node == filter.hidden.Get()) return;
   for (const auto& component : node.OwnedComponents()) {
     const auto* sortingGroup = AsExactly<SortingGroup>(*component);
     if (!sortingGroup || !sortingGroup->Enabled()) continue;

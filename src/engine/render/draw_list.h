@@ -18,6 +18,8 @@ class DrawList {
     LayerMask layers;
     /// Whatever has a smaller z is behind the camera.
     std::optional<float> nearZ;
+    /// A branch that is left out whole.
+    Ref<Node> hidden;
   };
 
   /// Gathers from every scene.

@@ -53,7 +53,9 @@ void DrawView(const Camera& camera, RenderTarget& target) {
   target.BindForDrawing();
   gl::Clear(camera.BackgroundColor());
   Batch batch(&target, AllOf(target), camera.View());
-  DrawList({camera.View(), camera.CullingMask(), camera.GetNode()->Position().z})
+  const Ref<Camera> main = Camera::Main();
+  const Ref<Node> hidden = camera.ShowsWorldOnly() && main ? main->GetNode() : nullptr;
+  DrawList({camera.View(), camera.CullingMask(), camera.GetNode()->Position().z, hidden})
       .DrawWorld(batch, GlobalLight::Current());
 }
 

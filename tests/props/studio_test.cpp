@@ -1,0 +1,209 @@
+#include "app/screen_manager.h"
+#include "engine/render/camera.h"
+#include "props/gifts/gift_box.h"
+#include "props/optics/photo.h"
+#include "support/full_disk.h"
+#include "support/outing_test.h"
+
+namespace zorpa {
+
+namespace {
+
+class Studio : public OutingTest {
+ protected:
+  Studio() : OutingTest("IcePrincess01") {}
+
+  Ref<IObject> Pack(Ref<IObject> thing) {
+    Carry(thing, {36, -6.8f});
+    return player.Find("WrappingPaper")->GetComponentInChildren<IOGiftBox>();
+  }
+  void Open(Ref<IObject> box) {
+    Carry(box, {35, -11});
+    player.Tap(box);
+    player.Wait(10);
+    player.Tap(box);
+    player.Wait(2 * kRest);
+  }
+  void TakePhoto() {
+    player.Tap("ToyCamera");
+    player.Wait(2 * kRest);
+  }
+  /// In pixels; the template's picture has a size of its own.
+  float PhotoWidth() const {
+    return player.Find<IOPhoto>("Photo")->PhotoRenderer()->GetSprite()->GetTexture()->Width();
+  }
+};
+
+TEST_F(Studio, ChalkLeavesItsColourUnderItsTipUntilItIsWipedOff) {
+  const Vector2 spot{6.4f, -2.6f};
+  const auto dab = [&](const char* tool) {
+    Hold(Thing(tool), spot);
+    Hold(Thing(tool), {9, -1.8f}, 20);
+    Hold(Thing(tool), {8, -10}, 20);
+    LetGo();
+  };
+  const Color slate = ColorAt(spot);
+  dab("RedChalk");
+  EXPECT_EQ(ColorAt(spot).Hex(), "F2566BFF");
+  dab("Eraser");
+  EXPECT_EQ(ColorAt(spot), slate);
+  dab("BlueChalk");
+  EXPECT_EQ(ColorAt(spot).Hex(), "5EB2F0FF");
+}
+
+TEST_F(Studio, AChiselCarvesAndTwoTapsUndoAStage) {
+  LookAt(26);
+  Hold(Thing("Chisel"), {22.6f, -7.2f}, 240);
+  Hold(Thing("Chisel"), {20, -10});
+  LetGo();
+  EXPECT_EQ(PictureOf(Thing("BearSculpture/Ice")), "bear");
+  for (int tap = 0; tap < 3; ++tap) player.Tap("BearSculpture/Ice");
+  ComeBack();
+  EXPECT_EQ(PictureOf(Thing("BearSculpture/Ice")), "bear_rough");
+
+  Json record = Thing("BearSculpture")->ToJSON({});
+  ComeBackTo(Json::Array({record.Set("children", Json::Array({Json::Object({{"state", -4}})}))}));
+  EXPECT_EQ(PictureOf(Thing("BearSculpture/Ice")), "sculpture_block");
+}
+
+TEST_F(Studio, AStickerSlidesInsideTheBoardAndStays) {
+  Carry(Thing("FishSticker"), {14, -4.6f});
+  ComeBack();
+  const Ref<IObject> sticker = Thing("FishSticker");
+  ASSERT_EQ(HolderOf(sticker), "StickyBoard/Cork");
+  EXPECT_NEAR(sticker->Left(), sticker->Parent()->Left(), 0.001);
+  EXPECT_NEAR(sticker->Bottom(), sticker->Parent()->Bottom(), 0.001);
+}
+
+TEST_F(Studio, APackedToyComesOutOfItsBoxAfterALaunch) {
+  LookAt(34);
+  const Ref<IObject> box = Pack(Thing("RockingHorse"));
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(Thing("RockingHorse"));
+  const std::string name = IEntity::ChangeObjectName(box->Name());
+  player.Tap(box);
+  player.Wait(2 * kRest);
+  ASSERT_TRUE(box) << "it stays shut on the table";
+
+  ComeBack();
+  Open(Thing(name));
+  EXPECT_FALSE(Thing(name));
+  EXPECT_EQ(All("RockingHorse").size(), 1u);
+}
+
+TEST_F(Studio, ALitLampThatIsWrappedGivesItsLightBack) {
+  LookAt(34);
+  player.Tap("DayNight");
+  player.Wait(3 * kRest);
+  const Color night = engine::GlobalLight::Current();
+  const Ref<IObject> lamp = Drop("household/lamps/TableLamp", {34, -10});
+  player.Tap(lamp);
+  player.Wait(kRest);
+  ASSERT_GT(engine::GlobalLight::Current().r, night.r);
+  ASSERT_TRUE(Pack(lamp));
+  EXPECT_NEAR(engine::GlobalLight::Current().r, night.r, 0.001);
+}
+
+TEST_F(Studio, ABoxWithNothingInItOpensIntoNothing) {
+  LookAt(34);
+  const std::size_t before = Room()->ExportJSON()["items"].Size();
+  Open(Drop("studio/gifts/RedBox", {34, -10}));
+  EXPECT_EQ(Room()->ExportJSON()["items"].Size(), before);
+}
+
+TEST_F(Studio, SantaEatsAndGivesOnePresentEachTimeHisDialIsFull) {
+  LookAt(48);
+  Hold(Thing("Cookie"), {47.4f, -7});
+  LetGo();
+  EXPECT_FALSE(Thing("Cookie"));
+
+  const Ref<Node> hands = player.Find("Santa/Hands");
+  const auto ask = [&] {
+    player.Tap(Target::World({47.4f, -5.6f}));
+    player.Wait(kRest);
+    return hands->ChildCount();
+  };
+  EXPECT_EQ(ask(), 1);
+  EXPECT_EQ(ask(), 1);
+  Carry(hands->Child(0)->GetComponent<IObject>(), {45, -11});
+  player.Wait(40 * engine::Time::kStepsPerSecond);
+  EXPECT_EQ(ask(), 0);
+  player.Wait(5 * engine::Time::kStepsPerSecond);
+  EXPECT_EQ(ask(), 1);
+}
+
+TEST_F(Studio, APhotoIsPrintedOnceShownLargeAndSurvivesBeingWrapped) {
+  player.Tap("ToyCamera");
+  player.Wait(20);
+  TakePhoto();
+  ASSERT_EQ(All("Photo").size(), 1u);
+  player.Tap("Photo");
+  player.Wait(kRest);
+  EXPECT_TRUE(ScreenManager::CurrentScreen().As<PhotoWindowScreen>());
+  player.Tap("ClosePhoto");
+  player.Wait(kRest);
+  EXPECT_FALSE(ScreenManager::CurrentScreen());
+
+  Thing("Photo")->PlaceAt({34, -10, -16});
+  LookAt(34);
+  const std::string box = IEntity::ChangeObjectName(Pack(Thing("Photo"))->Name());
+  ComeBack();
+  Open(Thing(box));
+  EXPECT_EQ(PhotoWidth(), IOPhoto::kSide);
+}
+
+TEST_F(Studio, TheCameraWorksAgainAfterAFailedWrite) {
+  {
+    const FullDisk fullDisk;
+    TakePhoto();
+  }
+  EXPECT_FALSE(Thing("Photo"));
+  TakePhoto();
+  EXPECT_TRUE(Thing("Photo"));
+}
+
+TEST_F(Studio, APhotoWithoutAUsableFileKeepsItsStandIn) {
+  Json record = Drop("toys/optics/Photo", {9, -10})->ToJSON({});
+  const float standIn = PhotoWidth();
+  StorageManager::Write("corrupt.png", "not a picture");
+  StorageManager::Write("huge.png", engine::Image(2000, 8).ToPng());
+  StorageManager::Write("folder/inner.png", engine::Image(8, 8).ToPng());
+  for (const char* file : {"missing.png", "corrupt.png", "huge.png", "folder/inner.png", "../preferences.json"}) {
+    ComeBackTo(Json::Array({record.Set("spritePath", file)}));
+    EXPECT_EQ(PhotoWidth(), standIn) << file;
+  }
+}
+
+TEST_F(Studio, TheMirrorShowsWhoStandsBeforeIt) {
+  Thing("Easel")->DestroySceneObject();
+  const Vector2 glass{10.2f, -4.5f};
+  Drop("toys/optics/Mirror", glass);
+  ComeBack();
+  const Color empty = ColorAt(glass);
+  Drop("characters/Amara", {10.2f, -9.6f});
+  EXPECT_NE(ColorAt(glass), empty);
+}
+
+TEST_F(Studio, HangersKeepOneThingOfTheirKind) {
+  ComeBackTo(Json::Array());
+  Drop("toys/hangers/ClothesRail", {5, -9});
+  Drop("toys/hangers/HatStand", {10, -9});
+  Drop("toys/hangers/TowelRail", {14, -4});
+  EXPECT_EQ(HolderOf(Drop("accessories/Cap", {5, -6.6f})), "");
+  Drop("outfits/Raincoat", {5, -6.6f});
+  Drop("outfits/Sundress", {3.6f, -6.6f});
+  Drop("accessories/SunHat", {10, -6});
+  Drop("toys/hangers/PinkTowel", {14, -4.2f});
+  EXPECT_EQ(HolderOf(Drop("toys/hangers/MintTowel", {14, -4.2f})), "");
+
+  ComeBack();
+  EXPECT_EQ(HolderOf(Thing("Raincoat")), "ClothesRail/MiddleHanger");
+  EXPECT_EQ(HolderOf(Thing("SunHat")), "HatStand/HatPeg");
+  EXPECT_EQ(PictureOf(Thing("PinkTowel")), "towel_pink_open");
+  Carry(Thing("PinkTowel"), {17, -9});
+  EXPECT_EQ(PictureOf(Thing("PinkTowel")), "towel_pink");
+}
+
+}  // namespace
+
+}  // namespace zorpa
