@@ -62,6 +62,28 @@ TEST_F(BuildPalette, AFurnishedRoomCanBePlayedInAndOutlastsALaunch) {
   EXPECT_LT(glm::distance(Vector2(mugAgain->Position()), mugPlace), 0.01);
 }
 
+TEST_F(BuildPalette, EverySubcategoryAndThemeHasCards) {
+  const auto buttons = engine::LoadAsset<CreatorCategory>("data/build/buttons/Categories");
+  std::set<subCategoryName> seen;
+  for (const Ref<Node>& button : player.Find("Canvas/Categories")->Children()) {
+    player.Tap(button);
+    player.Wait();
+    const CategoryName name = button->GetComponent<EntityCategory>()->category;
+    if (name == CategoryName::Theme) continue;
+    for (const auto& sub : buttons->GetCategory(name).subCategory) {
+      player.Tap("Strip/" + std::string(engine::EnumName(sub.name)));
+      player.Wait(6);
+      EXPECT_GE(LoadedCount(Cards()), 4) << engine::EnumName(sub.name);
+      seen.insert(sub.name);
+    }
+  }
+  EXPECT_THAT(seen, SizeIs(engine::EnumMembers<subCategoryName>().size() - 1));
+  for (const auto& theme : engine::EnumMembers<ThemeNames>()) {
+    const SceneCreatorDataBase dataBase(Palette());
+    EXPECT_GE(dataBase.GetThemedWrappers(buttons->GetTheme(theme.name)).size(), 4) << theme.name;
+  }
+}
+
 TEST_F(BuildPalette, EveryItemFitsItsCardAndSpawnsSavesAndReloads) {
   const auto entries = Palette()->PaletteData();
   for (const Ref<SceneCreatorPaletteData>& entry : entries) {

@@ -2,6 +2,7 @@
 
 #include "building.h"
 #include "entities/scrolling_object.h"
+#include "props/day_night.h"
 
 namespace zorpa {
 namespace {
@@ -54,6 +55,21 @@ TEST_F(BuildDustbin, FlingsCharactersBackWithOrWithoutTheirSeat) {
     EXPECT_GT(child->Position().x, 6);
     EXPECT_GT(child->Position().z, -21) << "it stands on the floor";
   }
+}
+
+TEST_F(BuildDustbin, EveryLampOnABinnedTableGivesItsLightBack) {
+  Browse("LivingRoom", "Table");
+  const Ref<IObject> table = Place(0, {7, -9});
+  const float unlit = Room()->DayNightEntity()->Illumination();
+  for (const float side : {-1.f, 1.f}) {
+    const auto lamp =
+        player.Spawn("lamps/TableLamp", Target::World({table->Position().x + side, -4}));
+    player.Wait(kSettleSteps);
+    lamp->OnTap(lamp->Position(), 0);
+  }
+  ASSERT_GT(Room()->DayNightEntity()->Illumination(), unlit);
+  ThrowAway(At(table));
+  EXPECT_NEAR(Room()->DayNightEntity()->Illumination(), unlit, 1e-4);
 }
 
 TEST_F(BuildDustbin, TakesNothingWhileHidden) {
