@@ -5,7 +5,7 @@
 #include "app/asset_loader.h"
 #include "common/layers.h"
 #include "engine/animation/tween.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "entities/interactive_system.h"
 #include "palettes/creator_content.h"
 #include "palettes/custom_bg_paper.h"
@@ -72,7 +72,11 @@ void PaletteWrapper::IUpdate() {
 }
 
 bool PaletteWrapper::IsOverlapPoint(Vector2 worldPoint) const {
-  return loadedObject && loadedObject->IsOverlapPoint(worldPoint);
+  if (!loadedObject) return false;
+  // A shelf's preview is far thinner than a finger, so the backing counts too.
+  const auto backing = card ? card->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return loadedObject->IsOverlapPoint(worldPoint) ||
+         (backing && backing->Bounds().Contains(worldPoint));
 }
 
 Ref<IObject> PaletteWrapper::CopyIntoRoom(Ref<Node> parent, Vector3 worldPosition) const {

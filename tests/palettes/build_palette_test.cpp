@@ -100,7 +100,7 @@ TEST_F(BuildPalette, EveryItemFitsItsCardAndSpawnsSavesAndReloads) {
         EXPECT_TRUE(card.Union(part->Bounds()) == card) << part->Name() << " sticks out";
       }
 
-      const Ref<IObject> object = Palette()->content->OnTap(card.Center(), 0);
+      const Ref<IObject> object = Palette()->content->OnTap(card.Center() + Vector2{0.9f}, 0);
       ASSERT_TRUE(object);
       player.Wait(28);
       ASSERT_TRUE(object);
