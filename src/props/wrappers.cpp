@@ -93,6 +93,7 @@ Json IOWrapper::ToJSON(Json node) {
   Json records = Json::Array();
   for (const Ref<IEntity>& entity : entities) records.Push(entity ? entity->ToJSON({}) : Json());
   node.Set("children", std::move(records));
+  if (moveCoroutine) node.Set("falling", true);
   return node;
 }
 
@@ -103,6 +104,14 @@ void IOWrapper::FromJSON(const Json& node) {
     entities[index]->SetISystem(ISystem());
     entities[index]->FromJSON(records[index]);
   }
+  if (node["falling"].AsBool()) FinishFall();
+}
+
+/// Furniture is fixed in play mode, so the drop that loading gives it would leave it in the air.
+void IOWrapper::FinishFall() {
+  const bool wasStatic = std::exchange(isStatic, false);
+  OnReleased();
+  isStatic = wasStatic;
 }
 
 void IOCeilingMountWrapper::Init() {

@@ -36,6 +36,9 @@ class IOWrapper : public IObject {
   bool IsFixed() const { return isPlayMode || staticInCreator; }
 
   bool isPlayMode = false;
+
+ private:
+  void FinishFall();
 };
 
 /// Furniture that hangs from the ceiling, and slides along it.

@@ -172,5 +172,13 @@ TEST_F(RoomFile, ThingsThrownAboutAtRandomAreAllThereTomorrow) {
   }
 }
 
+TEST_F(RoomFile, FurnitureSavedInMidFallLandsAtTheNextVisit) {
+  Enter("BareRoom", "createMode");
+  player.Spawn("home/Sofa", Target::World({8, -3.5f}));
+  Return();
+  player.Wait(kRest);
+  EXPECT_NEAR(player.Find<IObject>("Room/Sofa")->Bottom(), -7.5f, 0.01);
+}
+
 }  // namespace
 }  // namespace zorpa
