@@ -126,6 +126,7 @@ void GameManager::LoadScene(std::string sceneName, Json configData) {
 SceneType GameManager::CurrentSceneType() { return SceneBuilder::ShownType(); }
 
 void GameManager::OnBack() {
+  if (pluginManager->UI().OnBack()) return;
   if (ScreenManager::OnBack() || IsTutorialModeActive() || SceneBuilder::IsSceneLoading()) return;
   const auto room = engine::FindComponent<InteractiveSystem>();
   if (room && room->OnBackButton()) return;

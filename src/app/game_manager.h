@@ -44,7 +44,8 @@ class GameManager : public engine::Component {
   static void LoadScene(std::string sceneName, Json configData = {});
   static SceneType CurrentSceneType();
 
-  /// Offers the press to the open screen, then to the room, then goes back in the history.
+  /// Offers the press to an open dialog, to the open screen, then to the room, then goes back in
+  /// the history.
   void OnBack();
   /// The history becomes the home screen and this scene.
   static void ChangeStack(std::string levelSelectScene, Json configData);

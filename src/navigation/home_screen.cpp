@@ -11,6 +11,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "services/consent_dialog.h"
+#include "services/feedback_form.h"
+#include "services/more_apps.h"
+#include "services/plugin_manager.h"
+#include "services/ui_manager.h"
 
 namespace zorpa {
 namespace {
@@ -43,6 +48,9 @@ void HomeScreenPlayBtn::Describe(engine::Schema<HomeScreenPlayBtn>& schema) {
       .Field("musicButton", &Self::musicButton)
       .Field("musicOnSprite", &Self::musicOnSprite)
       .Field("musicOffSprite", &Self::musicOffSprite)
+      .Field("content_scroll", &Self::content_scroll)
+      .Field("contentCanvas", &Self::contentCanvas)
+      .Action("LoadFeedBackPanel", &Self::LoadFeedBackPanel)
       .Action("OnButtonClick", &Self::OnButtonClick)
       .Action("ToggleSound", &Self::ToggleSound);
 }
@@ -56,6 +64,7 @@ void HomeScreenPlayBtn::OnStarted() {
   settingAnim = settingsButtons->GetComponent<engine::Animator>();
   settingsButtons->SetActive(true);
   UpdateSoundButtons();
+  InitMoreApps();
   if (audioSource) Start(StartFade(audioSource, kMusicFadeSeconds, 1));
   if (!engine::App::IsDebugBuild()) engine::SetLogSink([](engine::LogLevel, std::string_view) {});
   resetGameText->SetText(Localize("reset_game", "Reset Game"));
@@ -63,8 +72,14 @@ void HomeScreenPlayBtn::OnStarted() {
   Start(Greet());
 }
 
+void HomeScreenPlayBtn::InitMoreApps() const {
+  PluginManager::Instance()->MoreAppsThumb().DisplayMoreAppsThumb_Scroll(content_scroll,
+                                                                         contentCanvas);
+}
+
 engine::Routine HomeScreenPlayBtn::Greet() {
   co_await engine::Seconds(kGreetingDelay);
+  if (!ConsentDialog::IsConsentAgreed()) PluginManager::Instance()->UI().showConsentDialog({});
   AnimatePlayButton();
 }
 
@@ -86,6 +101,7 @@ void HomeScreenPlayBtn::StartGame() {
 }
 
 engine::Routine HomeScreenPlayBtn::OutTransition() {
+  PluginManager::Instance()->MoreAppsThumb().moreAppsRoutine.Stop();
   co_await engine::Seconds(kLeavingDelay);
   Json config;
   QX_JSONHelper::SetNextSceneType(config, SceneType::SCENE_SELECTION);
@@ -103,8 +119,12 @@ void HomeScreenPlayBtn::OnButtonClick(std::string command) {
     CloseSettings();
   } else if (command == "reset zorpa") {
     ResetZorpaWorld();
+  } else if (command.starts_with("http")) {
+    OpenForGrownUp(std::move(command));
   }
 }
+
+void HomeScreenPlayBtn::LoadFeedBackPanel() { AskGrownUp(this, &FeedbackForm::Open); }
 
 void HomeScreenPlayBtn::OpenSettings() const { settingAnim->Play("SettingButtonOnAnim"); }
 

@@ -23,6 +23,7 @@ class HomeScreenPlayBtn : public engine::Component {
   /// A button of the settings panel. An unknown command does nothing.
   void OnButtonClick(std::string command);
   void ToggleSound();
+  void LoadFeedBackPanel();
 
  protected:
   void OnCreated() override;
@@ -32,6 +33,7 @@ class HomeScreenPlayBtn : public engine::Component {
   engine::Routine Greet();
   void AnimatePlayButton();
   engine::Routine OutTransition();
+  void InitMoreApps() const;
   void OpenSettings() const;
   void CloseSettings() const;
   void ResetZorpaWorld() const;
@@ -49,6 +51,9 @@ class HomeScreenPlayBtn : public engine::Component {
   Ref<engine::UiImage> musicButton;
   Ref<engine::Sprite> musicOnSprite;
   Ref<engine::Sprite> musicOffSprite;
+  /// The promotion strip's row and its canvas.
+  Ref<Node> content_scroll;
+  Ref<Node> contentCanvas;
 
   Ref<engine::Animator> settingAnim;
 };

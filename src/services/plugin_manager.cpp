@@ -6,12 +6,16 @@
 #include "engine/scene/schema.h"
 #include "services/analytics_manager.h"
 #include "services/loving_the_game.h"
+#include "services/more_apps.h"
+#include "services/parental_gates.h"
+#include "services/player_info.h"
 #include "services/ui_manager.h"
 
 namespace zorpa {
 
 void PluginResources::Describe(engine::Schema<PluginResources>& schema) {
-  schema.Field("Localization", &PluginResources::Localization);
+  schema.Field("Localization", &PluginResources::Localization)
+      .Field("parentalGate", &PluginResources::parentalGate);
 }
 
 void PluginManager::Describe(engine::Schema<PluginManager>& schema) {
@@ -26,6 +30,8 @@ Ref<PluginManager> PluginManager::Instance() {
   return instance;
 }
 
+const PlayerInfo& PluginManager::PlayerInfo() const { return zorpa::PlayerInfo::GetPlayerInfo(); }
+
 void PluginManager::Init(Ref<engine::Component> host, Ref<PluginResources> pluginResources) {
   if (isReady) return;
   instance = this;
@@ -36,6 +42,8 @@ void PluginManager::Init(Ref<engine::Component> host, Ref<PluginResources> plugi
   localization =
       std::make_unique<LocalizationManager>(table ? table->Text() : "", engine::Device::Language());
   ui = std::make_unique<UIManager>();
+  moreAppsThumb = std::make_unique<zorpa::MoreAppsThumb>();
+  zorpa::PlayerInfo::GetPlayerInfo();
 
   const Ref<Node> timerNode = engine::CreateNode("LovingTheGame");
   engine::MakePersistent(timerNode);

@@ -10,6 +10,9 @@ namespace zorpa {
 class AnalyticsManager;
 class LocalizationManager;
 class LovingTheGame;
+class MoreAppsThumb;
+class ParentalGateAge;
+struct PlayerInfo;
 class UIManager;
 
 /// What the hub hands to its services. It sits beside the `GameManager`.
@@ -18,6 +21,8 @@ class PluginResources : public engine::Component {
   static void Describe(engine::Schema<PluginResources>& schema);
 
   Ref<engine::TextAsset> Localization;
+  /// The template that asks for a grown-up. Without one, the parental check always passes.
+  Ref<ParentalGateAge> parentalGate;
 };
 
 /// The hub through which the game reaches the platform's services.
@@ -39,6 +44,8 @@ class PluginManager : public engine::Asset {
   Ref<zorpa::AnalyticsManager> AnalyticsManager() const { return analyticsManager; }
   const LocalizationManager& Localization() const { return *localization; }
   UIManager& UI() const { return *ui; }
+  zorpa::MoreAppsThumb& MoreAppsThumb() const { return *moreAppsThumb; }
+  const zorpa::PlayerInfo& PlayerInfo() const;
   /// Empty once the player has answered the rate-us prompt.
   Ref<zorpa::LovingTheGame> LovingTheGame() const { return lovingTheGame; }
 
@@ -52,6 +59,7 @@ class PluginManager : public engine::Asset {
   Ref<PluginResources> resources;
   std::unique_ptr<LocalizationManager> localization;
   std::unique_ptr<UIManager> ui;
+  std::unique_ptr<zorpa::MoreAppsThumb> moreAppsThumb;
   Ref<zorpa::LovingTheGame> lovingTheGame;
   bool isReady = false;
 };

@@ -8,6 +8,7 @@
 #include "app/game_manager.h"
 #include "app/scene_builder.h"
 #include "engine/platform/input.h"
+#include "engine/platform/opener.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
@@ -28,6 +29,11 @@ using Phase = engine::Touch::Phase;
 constexpr int kTapSteps = 2;
 constexpr int kDragSteps = 30;
 constexpr int kRestSteps = 30;
+
+/// Scripted play starts no browser.
+class LoggingOpener final : public engine::Opener {
+  void Open(const std::string& address) override { engine::Log("Opening {}", address); }
+};
 
 void BecomeReturningPlayer() {
   engine::Preferences::SetString(GameManager::TutorialStateKey, "Completed");
@@ -73,6 +79,7 @@ void Player::Launch() {
            std::chrono::milliseconds(engine::Time::Frame() * 1000 / engine::Time::kStepsPerSecond);
   });
   RegisterGameClasses();
+  engine::Opener::Use(std::make_unique<LoggingOpener>());
   if (options.returning) BecomeReturningPlayer();
   if (options.withTestContent) engine::Assets::Mount("test");
   if (options.scene.empty()) return;

@@ -17,17 +17,11 @@ constexpr long kMostRedirects = 5;
 
 AppStatic<std::optional<bool>> fixedReachability;
 
-std::string Escape(const std::string& text) {
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), int(text.size())), &curl_free);
-  return escaped ? escaped.get() : "";
-}
-
 std::string Encode(const HttpForm& form) {
   std::string encoded;
   for (const auto& [name, value] : form) {
     if (!encoded.empty()) encoded += '&';
-    encoded += Escape(name) + '=' + Escape(value);
+    encoded += UrlEscape(name) + '=' + UrlEscape(value);
   }
   return encoded;
 }
@@ -40,11 +34,21 @@ bool IsConnected(const ifaddrs& adapter) {
 
 }  // namespace
 
+bool IsWebAddress(std::string_view text) {
+  return text.starts_with("http://") || text.starts_with("https://");
+}
+
+std::string UrlEscape(const std::string& text) {
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, text.data(), int(text.size())), &curl_free);
+  return escaped ? escaped.get() : "";
+}
+
 class HttpRequest::Transfer {
  public:
   Transfer(const std::string& url, const std::optional<std::string>& form, HttpLimits limits)
       : limits(limits) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    if (!IsWebAddress(url)) {
       Fail(fmt::format("\"{}\" is no web address", url));
       return;
     }

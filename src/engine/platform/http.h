@@ -3,12 +3,18 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/routine.h"
 
 namespace engine {
+
+/// An http or https address.
+bool IsWebAddress(std::string_view text);
+/// Percent-encodes all but letters, digits and "-._~".
+std::string UrlEscape(const std::string& text);
 
 struct HttpLimits {
   float seconds = 20;

@@ -1,0 +1,251 @@
+#include "services/more_apps.h"
+
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/video_player.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/xml.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "services/addresses.h"
+#include "services/ui_manager.h"
+
+namespace zorpa {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::HttpRequest;
+using engine::IsWebAddress;
+using engine::XmlElement;
+
+constexpr std::string_view kFeedPath = "xmlForThumbs/ZorpaLarkwood.xml";
+constexpr std::string_view kVersionPath = "versionInfo/ZorpaLarkwood.txt";
+constexpr const char* kFeedFile = "moreApps.xml";
+constexpr std::string_view kVersionKey = "version";
+constexpr const char* kThumbReferrer = "&referrer=utm_source%3DZorpa-Larkwood-homescreenicon";
+
+/// Short, as the cached strip waits for it.
+constexpr engine::HttpLimits kVersionLimits{.seconds = 5, .bytes = 1024};
+constexpr Vector2 kThumbSize{150, 150};
+
+HttpRequest RequestFeed() {
+  return HttpRequest::Get(AddressOf(Address::StorageHost, kFeedPath),
+                          {.bytes = XmlElement::kMaxSize});
+}
+
+std::string FileNameOf(const std::string& link) { return link.substr(link.rfind('/') + 1); }
+
+bool IsPlainFileName(std::string_view name) {
+  constexpr std::size_t kLongest = 200;
+  const auto isOdd = [](unsigned char c) { return c < ' ' || c == '\\'; };
+  return !name.empty() && name.size() <= kLongest && !name.starts_with('.') &&
+         std::ranges::none_of(name, isOdd);
+}
+
+bool IsSafe(const XML_Scroll& entry) {
+  return IsWebAddress(entry.Imagelink) && IsWebAddress(entry.ImageClicklink) &&
+         IsPlainFileName(FileNameOf(entry.Imagelink));
+}
+
+std::optional<std::string> ReadCached(const std::string& file, const fs::path& directory) {
+  if (!MoreAppsThumb::IsFilePresent(file, directory)) return std::nullopt;
+  return engine::ReadFile(directory / file);
+}
+
+void Cache(const fs::path& file, std::string_view bytes) {
+  try {
+    engine::DataFolder::Write(file, bytes);
+  } catch (const std::system_error& error) {
+    engine::LogException(error);
+  }
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) engine::LogError("Cannot make {}: {}", folder.string(), error.message());
+}
+
+void DeleteSubFolders(const fs::path& folder) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.is_directory(ignored)) fs::remove_all(entry.path(), ignored);
+  }
+}
+
+}  // namespace
+
+MoreAppsThumb::MoreAppsThumb() { MakeFolder(LocalMoreAppsPath()); }
+
+fs::path MoreAppsThumb::LocalMoreAppsPath() { return engine::DataFolder::Path() / "MoreApps"; }
+
+fs::path MoreAppsThumb::XMLForThumbsPath() { return LocalMoreAppsPath() / "XmlForThumbs"; }
+
+fs::path MoreAppsThumb::ThumbsCachePath() { return LocalMoreAppsPath() / "ThumbsCache"; }
+
+bool MoreAppsThumb::IsFilePresent(const std::string& fileToSearch, const fs::path& directory) {
+  MakeFolder(directory);
+  std::error_code ignored;
+  return fs::exists(directory / fileToSearch, ignored);
+}
+
+void MoreAppsThumb::OpenLink(const std::string& url) { OpenForGrownUp(url + kThumbReferrer); }
+
+void MoreAppsThumb::DisplayMoreAppsThumb_Scroll(Ref<Node> content, Ref<Node> contentCanvas) {
+  moreAppsRoutine.Stop();
+  if (!IsSet(Address::StorageHost)) return;
+  content_scroll = content;
+  contentCanvas_scroll = contentCanvas;
+  moreAppsRoutine = GameManager::Instance()->Start(DownloadAndDisplayThumb_Scroll());
+}
+
+engine::Routine MoreAppsThumb::DownloadAndDisplayThumb_Scroll() {
+  co_await IsVersionIncreased();
+  if (std::exchange(versionIncreased, false)) DeleteSubFolders(LocalMoreAppsPath());
+  xmlContents_scroll.clear();
+  co_await DownloadXmlData();
+  co_await engine::NextFrame();
+  if (!contentCanvas_scroll) co_return;
+  contentCanvas_scroll->SetActive(false);
+  co_await DownloadSpriteAndDisplay_Scroll();
+}
+
+engine::Routine MoreAppsThumb::IsVersionIncreased() {
+  const auto request =
+      HttpRequest::Get(AddressOf(Address::StorageHost, kVersionPath), kVersionLimits);
+  co_await request.Done();
+  if (!request.Succeeded()) co_return engine::Log("Error");
+
+  const std::string known = engine::Preferences::GetString(kVersionKey, "0.0");
+  engine::Log("versionInfo = {} currentVersion = {}", request.Body(), known);
+  if (request.Body() == known) co_return;
+  engine::Log("version not matched - download xml");
+  engine::Preferences::SetString(kVersionKey, request.Body());
+  versionIncreased = true;
+}
+
+engine::Routine MoreAppsThumb::DownloadXmlData() {
+  const auto cached = ReadCached(kFeedFile, XMLForThumbsPath());
+  if (cached && DownloadXmlContents(*cached)) co_return;
+
+  const HttpRequest request = RequestFeed();
+  co_await request.Done();
+  if (!request.Succeeded() || !DownloadXmlContents(request.Body())) co_return engine::Log("Error");
+  Cache(XMLForThumbsPath() / kFeedFile, request.Body());
+}
+
+bool MoreAppsThumb::DownloadXmlContents(std::string_view feed) {
+  const auto document = XmlElement::Parse(feed);
+  if (!document || document->Select("LOAD").empty()) return false;
+  for (const XmlElement* element : document->Select("LOAD/Icon/Bottom")) {
+    XML_Scroll entry{element->Attribute("Imagelink"), element->Attribute("ImageClicklink")};
+    if (IsSafe(entry)) {
+      xmlContents_scroll.push_back(std::move(entry));
+    } else {
+      engine::LogWarning("Refused the thumbnail {}", Json(entry.Imagelink).Dump());
+    }
+  }
+  return true;
+}
+
+engine::Routine MoreAppsThumb::DownloadSpriteAndDisplay_Scroll() {
+  for (const XML_Scroll& entry : xmlContents_scroll) {
+    if (!content_scroll) co_return;
+    const std::string fileName = FileNameOf(entry.Imagelink);
+    const auto cached = ReadCached(fileName, ThumbsCachePath());
+    if (cached && DisplaySingleThumb(*cached, entry.ImageClicklink)) continue;
+
+    const auto request = HttpRequest::Get(entry.Imagelink);
+    co_await request.Done();
+    if (!request.Succeeded()) co_return engine::Log("error = {}", request.Error());
+    if (DisplaySingleThumb(request.Body(), entry.ImageClicklink)) {
+      Cache(ThumbsCachePath() / fileName, request.Body());
+    }
+  }
+}
+
+bool MoreAppsThumb::DisplaySingleThumb(std::string_view picture, const std::string& url) const {
+  if (!content_scroll) return false;
+  const auto texture = engine::Texture::FromPng(content_scroll, picture);
+  if (!texture) return false;
+
+  const Ref<Node> thumb = engine::CreateNode("MoreApps", content_scroll);
+  const auto rect = thumb->AddComponent<engine::RectTransform>();
+  rect->SetPivot({0, 0.5f});
+  rect->SetSizeDelta(kThumbSize);
+  thumb->AddComponent<engine::UiImage>()->SetSprite(engine::Sprite::Create(texture, {0, 1}));
+  thumb->AddComponent<engine::Button>()->OnClick.Subscribe(thumb, [url] { OpenLink(url); });
+
+  contentCanvas_scroll->SetActive(true);
+  contentCanvas_scroll->GetComponent<engine::Animator>()->Play("In");
+  return true;
+}
+
+void MoreAppsVideo::OnCreated() {
+  gameText = GetComponentInChildren<engine::Text>(engine::Search::All);
+  imageObj = GetComponentInChildren<engine::RawImage>(engine::Search::All);
+  screen = GetComponentInChildren<engine::VideoPlayer>(engine::Search::All);
+  ShowChildren(false);
+  imageObj->SetColor(engine::kClear);
+  if (!IsSet(Address::StorageHost) || !engine::Network::IsReachable()) return;
+  screen->GetNode()->SetActive(true);
+  screen->OnError.Subscribe(this, [this](const std::string&) { DropCurrentEntry(); });
+  Start(DownloadFeed());
+}
+
+void MoreAppsVideo::ShowChildren(bool shown) const {
+  for (const Ref<Node>& child : GetNode()->Children()) child->SetActive(shown);
+}
+
+engine::Routine MoreAppsVideo::DownloadFeed() {
+  const HttpRequest request = RequestFeed();
+  co_await request.Done();
+  if (!request.Succeeded()) co_return engine::Log("{}", request.Error());
+  if (const auto feed = XmlElement::Parse(request.Body())) ReadEntries(*feed);
+  Prepare();
+}
+
+void MoreAppsVideo::ReadEntries(const XmlElement& feed) {
+  for (const XmlElement* link : feed.Select("LOAD/Link")) {
+    Entry entry{link->Attribute("AppName"), link->Attribute("VideoLink"),
+                link->Attribute("AppLink").append(ReferalID)};
+    if (IsWebAddress(entry.VideoLink) && IsWebAddress(entry.AppLink))
+      urls.push_back(std::move(entry));
+  }
+}
+
+void MoreAppsVideo::Prepare() {
+  if (urls.empty()) return engine::Log("Ganda XML");
+  currentPlaying = engine::Random::Range(0, static_cast<int>(urls.size()));
+  gameText->SetText(urls[currentPlaying].AppName);
+  screen->SetUrl(urls[currentPlaying].VideoLink);
+  screen->Prepare();
+}
+
+void MoreAppsVideo::DropCurrentEntry() {
+  if (urls.empty()) return;
+  engine::Log("VideoLink error");
+  urls.erase(urls.begin() + currentPlaying);
+  Prepare();
+}
+
+void MoreAppsVideo::OnUpdate() {
+  if (!screen->IsPrepared() || screen->IsPlaying()) return;
+  ShowChildren(true);
+  imageObj->SetColor(engine::kWhite);
+  imageObj->SetTexture(screen->GetTexture());
+  screen->Play();
+}
+
+void MoreAppsVideo::OnPointerClick(const engine::PointerEvent&) {
+  if (!urls.empty() && screen->IsPrepared()) OpenForGrownUp(urls[currentPlaying].AppLink);
+}
+
+}  // namespace zorpa

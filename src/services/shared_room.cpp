@@ -1,0 +1,95 @@
+#include "services/shared_room.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "engine/core/random.h"
+#include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
+#include "services/addresses.h"
+#include "services/player_info.h"
+
+namespace zorpa {
+namespace {
+
+constexpr std::string_view kUploadPath = "zorpa/zorpa_upload.php";
+constexpr std::string_view kUserKey = "USERID";
+
+bool LeadsOut(std::string_view name) {
+  return name.starts_with('/') || std::ranges::count(Split(name, "/"), "..") > 0;
+}
+
+bool HasStrayPath(const Json& value) {
+  return LeadsOut(value.AsString()) || std::ranges::any_of(value.Items(), HasStrayPath) ||
+         std::ranges::any_of(value.Members(), HasStrayPath, &Json::Member::value);
+}
+
+bool IsRecord(const Json& item) {
+  return item["guid"].IsString() && (item["pos"].IsNull() || item["pos"].ToVector3());
+}
+
+engine::Routine PostUpload(engine::HttpForm form, std::function<void(bool)> onUploadComplete) {
+  if (!engine::Network::IsReachable()) co_return;
+  const auto request = engine::HttpRequest::Post(AddressOf(Address::WebHost, kUploadPath), form);
+  co_await request.Done();
+  if (onUploadComplete) onUploadComplete(request.Succeeded());
+  engine::Log("{}", request.Succeeded() ? "Form upload complete!" : request.Error());
+}
+
+}  // namespace
+
+bool IsAcceptableRoom(std::string_view text) {
+  const Json room = Json::Parse(text).value_or(Json());
+  const Json& items = room["items"];
+  return room.IsObject() && (items.IsArray() || !room.Has("items")) &&
+         std::ranges::all_of(items.Items(), IsRecord) && !HasStrayPath(room);
+}
+
+std::string AlphaNumericCodeGenerator::GenerateId() {
+  constexpr std::string_view kAlphabet = "K7QZ2MXB9FDW4HTA6RNC1YJV8GPE3LSU5O0I";
+  constexpr std::int64_t CharacterLength = kAlphabet.size();
+  static_assert(CharacterLength == 36);
+  using Tenths = std::chrono::duration<std::int64_t, std::deci>;
+  /// Counting from September 2022 keeps the codes short.
+  constexpr Tenths kOrigin{16'626'215'450};
+  constexpr int kSpread = 1'000'000;
+
+  const Tenths now = std::chrono::round<Tenths>(engine::Time::WallTime().time_since_epoch());
+  std::string code;
+  for (auto n = (now - kOrigin).count() + engine::Random::Range(0, kSpread); n > 0;
+       n /= CharacterLength) {
+    code += kAlphabet[n % CharacterLength];
+  }
+  return code;
+}
+
+JsonUploader::JsonUploader() : appName(fmt::format("{}_Android", kProductName)) {}
+
+JsonUploader& JsonUploader::SetUserID() {
+  userID = engine::Preferences::GetString(kUserKey);
+  if (userID.empty()) {
+    userID = AlphaNumericCodeGenerator::GenerateId();
+    engine::Preferences::SetString(kUserKey, userID);
+  }
+  return *this;
+}
+
+JsonUploader& JsonUploader::SetSceneID(std::string id) {
+  sceneID = std::move(id);
+  return *this;
+}
+
+JsonUploader& JsonUploader::SetSceneData(std::string data) {
+  sceneData = std::move(data);
+  return *this;
+}
+
+engine::Routine JsonUploader::Upload(std::function<void(bool)> onUploadComplete) const {
+  std::string roomId = sceneID;
+  std::ranges::replace(roomId, '/', '_');
+  return PostUpload(
+      {{"userId", userID}, {"appname", appName}, {"roomId", roomId}, {"roomData", sceneData}},
+      std::move(onUploadComplete));
+}
+
+}  // namespace zorpa

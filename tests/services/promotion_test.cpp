@@ -1,0 +1,100 @@
+#include <filesystem>
+
+#include "engine/audio/video_player.h"
+#include "engine/core/files.h"
+#include "engine/ui/text.h"
+#include "entities/object.h"
+#include "services/more_apps.h"
+#include "services/online_test.h"
+#include "services/plugin_manager.h"
+
+namespace zorpa {
+namespace {
+
+constexpr const char* kFeed = "/xmlForThumbs/ZorpaLarkwood.xml";
+constexpr const char* kVersion = "/versionInfo/ZorpaLarkwood.txt";
+
+class Promotion : public OnlineTest {
+ protected:
+  Promotion() {
+    Serve(kVersion, "1");
+    for (const char* path : {"/a.png", "/b.png"})
+      Serve(path, engine::Image(8, 8, engine::kWhite).ToPng());
+  }
+
+  static std::string Thumb(const std::string& picture,
+                           const std::string& link = "https://a.example/?id=a") {
+    return fmt::format(R"(<Icon><Bottom Imagelink="{}" ImageClicklink="{}"/></Icon>)", picture,
+                       link);
+  }
+  /// Visits the home screen, and counts the thumbnails that it ends up with.
+  int Visit(Player& player) {
+    OpenHome(player);
+    Await(player, [] { return !PluginManager::Instance()->MoreAppsThumb().moreAppsRoutine; });
+    player.Wait(40);
+    return IsShown(player, "Strip") ? player.Find("View/Row")->ChildCount() : 0;
+  }
+};
+
+TEST_F(Promotion, TheStripFillsAndComesFromItsCacheUntilTheVersionChanges) {
+  Serve(kFeed, "<LOAD>" + Thumb(host + "/a.png") + Thumb(host + "/b.png") + "</LOAD>");
+  Player player;
+  EXPECT_EQ(Visit(player), 2);
+  player.Tap("Row/MoreApps");
+  PassGate(player);
+  EXPECT_EQ(opened,
+            std::vector<std::string>{
+                "https://a.example/?id=a&referrer=utm_source%3DZorpa-Larkwood-homescreenicon"});
+  EXPECT_EQ(Visit(player), 2);
+  EXPECT_EQ(Requests("/a.png").size(), 1);
+
+  Serve(kVersion, "2");
+  EXPECT_EQ(Visit(player), 2);
+  EXPECT_EQ(Requests("/a.png").size(), 2);
+
+  setenv("ZORPA_STORAGE_HOST", "http://127.0.0.1:1", true);
+  player.Relaunch();
+  EXPECT_EQ(Visit(player), 2);
+  EXPECT_EQ(Requests("/a.png").size(), 2);
+}
+
+TEST_F(Promotion, NothingBadIsCachedOrShown) {
+  Player player;
+  for (const char* feed : {"<LOAD><Icon", "<html/>"}) {
+    Serve(kFeed, feed);
+    EXPECT_EQ(Visit(player), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(MoreAppsThumb::XMLForThumbsPath()));
+  }
+  Serve("/text.png", "no picture");
+  Serve(kFeed, "<LOAD>" + Thumb("file:///etc/passwd") + Thumb(host + "/..") + Thumb(host + "/") +
+                   Thumb(host + "/b.png", "file:///bin/sh") + Thumb(host + "/text.png") +
+                   Thumb(host + "/a.png") + Thumb(host + "/missing.png") + Thumb(host + "/b.png") +
+                   "</LOAD>");
+  EXPECT_EQ(Visit(player), 1);
+  EXPECT_FALSE(MoreAppsThumb::IsFilePresent("text.png", MoreAppsThumb::ThumbsCachePath()));
+  player.Tap("Home/Video");
+  EXPECT_FALSE(player.Find("AgeGate"));
+}
+
+TEST_F(Promotion, TheVideoIsOfAnAppWhoseClipPlays) {
+  Player player;
+  Serve("/Farm.ogv",
+        *engine::ReadFile(engine::LoadAsset<engine::VideoClip>("videos/red_then_blue")->File()));
+  std::string feed;
+  for (const char* app : {"Gone", "Lost", "Farm", "Missing"}) {
+    feed += fmt::format(
+        R"(<Link AppName="{0}" VideoLink="{1}/{0}.ogv" AppLink="https://a.example/?id={0}"/>)", app,
+        host);
+  }
+  Serve(kFeed, "<LOAD>" + feed + "</LOAD>");
+  OpenHome(player);
+  Await(player, [&] { return IsShown(player, "AppName"); });
+  EXPECT_EQ(player.Find<engine::Text>("AppName")->GetText(), "Farm");
+  player.Tap("Home/Video");
+  PassGate(player);
+  EXPECT_EQ(opened,
+            std::vector{"https://a.example/?id=Farm" + std::string(MoreAppsVideo::ReferalID)});
+}
+
+}  // namespace
+}  // namespace zorpa
