@@ -3,7 +3,7 @@
 #include "engine/audio/video_player.h"
 #include "engine/core/files.h"
 #include "engine/ui/text.h"
-#include "entities/object.h"
+#include "services/globe_link.h"
 #include "services/more_apps.h"
 #include "services/online_test.h"
 #include "services/plugin_manager.h"
@@ -94,6 +94,20 @@ TEST_F(Promotion, TheVideoIsOfAnAppWhoseClipPlays) {
   PassGate(player);
   EXPECT_EQ(opened,
             std::vector{"https://a.example/?id=Farm" + std::string(MoreAppsVideo::ReferalID)});
+}
+
+TEST_F(Promotion, TheHubLinkLeadsToTheStoreAndHidesWithoutOne) {
+  Player player;
+  Connect();
+  player.Room("Apartment01");
+  const Ref<IObject> link = player.Spawn("HubLink", {640, 400});
+  player.Wait(60);
+  player.Tap("HubLink");
+  PassGate(player);
+  EXPECT_EQ(opened, std::vector{kStorePage + std::string(ZorpaGlobeUrl::ReferralId)});
+  UnsetAddresses();
+  link->Init();
+  EXPECT_FALSE(IsShown(player, "HubLink"));
 }
 
 }  // namespace
