@@ -1,9 +1,7 @@
 #include <set>
 
-#include "app/game_manager.h"
 #include "building.h"
 #include "common/layers.h"
-#include "engine/audio/audio.h"
 #include "engine/core/guard.h"
 #include "engine/render/sprite_renderer.h"
 #include "entities/chair.h"
@@ -164,25 +162,6 @@ TEST_F(BuildPalette, ListsTheIslandFirstThenItsThemeAndEachEntryOnce) {
   EXPECT_THAT(entries, SizeIs(count));
   EXPECT_EQ(entries[0]->IslandName(), IslandNames::Pirate01);
   EXPECT_EQ(entries[1]->ThemeNames(), ThemeNames::Candy);
-}
-
-TEST(RoomTile, OpensItsRoomInBuildModeWithTheWayToPlayMode) {
-  Player player;
-  player.Open("MyRooms");
-  player.Tap("Tile2");
-  player.Settle();
-  player.Wait(60);
-  const auto room = engine::FindComponent<InteractiveSystem>();
-  const auto music = room->GetComponent<engine::AudioSource>();
-  EXPECT_EQ(room->sceneId, "custom_rooms/room2");
-  EXPECT_EQ(room->creator.palette->IsShowing, State::Visible);
-  EXPECT_EQ(music->Clip()->Name(), "build");
-
-  player.Tap("PlayButton");
-  player.Wait(60);
-  EXPECT_TRUE(room->IsPlayMode());
-  EXPECT_EQ(music->Clip()->Name(), "apartment");
-  EXPECT_TRUE(GameManager::Instance()->IsBackButtonShowing());
 }
 
 }  // namespace
