@@ -14,7 +14,7 @@
 #include "entities/interactive_system.h"
 #include "entities/scrolling_object.h"
 #include "palettes/scene_creator_palette.h"
-#include "props/day_night.h"
+#include "props/light/day_night.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {

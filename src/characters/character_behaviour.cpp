@@ -14,7 +14,7 @@
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
 #include "palettes/animation_asset_manager.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 

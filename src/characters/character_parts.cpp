@@ -8,7 +8,7 @@
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "props/clothes/water_gun.h"
-#include "props/eatable.h"
+#include "props/kitchen/eatable.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {

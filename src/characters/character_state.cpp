@@ -11,7 +11,7 @@
 #include "entities/chair.h"
 #include "entities/interactive_system.h"
 #include "entities/shelf.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 namespace {
@@ -67,9 +67,8 @@ void CharacterState::FromJSON(const Json& node) {
   // Furniture that is part of the scene has the empty GUID.
   const Json& guid = node[FurnitureKey(state)];
   if (!guid.IsString()) return;
-  GoBack(node, [guid = guid.AsString()](Ref<IEntity> entity) {
-    return CheckingWrapper(entity) == guid;
-  });
+  GoBack(node,
+         [guid = guid.AsString()](Ref<IEntity> entity) { return CheckingWrapper(entity) == guid; });
 }
 
 void CharacterState::GoBack(const Json& record, Fits fits) {
@@ -94,7 +93,8 @@ std::vector<Ref<IEntity>> CharacterState::EntitiesNearby() const {
   const Rect area{character->Bounds().min - kReach, character->Bounds().max + kReach};
   std::vector<Ref<IEntity>> entities;
   for (const auto& collider : engine::CollidersInArea(area, Layers::Interactable())) {
-    const Ref<IEntity> entity = character->ISystem()->GetIEntityByInstanceId(collider->InstanceId());
+    const Ref<IEntity> entity =
+        character->ISystem()->GetIEntityByInstanceId(collider->InstanceId());
     if (entity && !entity->GetNode()->IsChildOf(character->GetNode())) entities.push_back(entity);
   }
   std::ranges::stable_sort(entities, {}, [&](const Ref<IEntity>& entity) {

@@ -4,7 +4,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/scene/schema.h"
 #include "entities/placing.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "props/lights.h"
 #include "entities/placing.h"
+#include "props/light/lights.h"
 
 namespace zorpa {
 

@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 namespace {

@@ -7,7 +7,7 @@
 #include "entities/interactive_system.h"
 #include "entities/placing.h"
 #include "entities/records.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 namespace {

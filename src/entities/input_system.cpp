@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "entities/interactive_system.h"
 #include "entities/scrolling_object.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 namespace {

@@ -7,7 +7,7 @@
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
 #include "entities/object.h"
-#include "props/merger.h"
+#include "props/kitchen/merger.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {

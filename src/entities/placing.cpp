@@ -1,6 +1,6 @@
 #include "entities/placing.h"
 
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 

@@ -12,7 +12,7 @@
 #include "entities/loose_holder.h"
 #include "entities/records.h"
 #include "entities/scrolling_object.h"
-#include "props/day_night.h"
+#include "props/light/day_night.h"
 
 namespace zorpa {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "palettes/character_palette.h"
-#include "props/parallax.h"
+#include "props/scenery/parallax.h"
 
 namespace zorpa {
 

@@ -3,7 +3,7 @@
 #include "common/extensions.h"
 #include "engine/scene/schema.h"
 #include "entities/placing.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 namespace {

@@ -9,8 +9,8 @@
 #include "entities/scrolling_object.h"
 #include "entities/shelf.h"
 #include "entities/stack.h"
-#include "props/ball.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
+#include "props/toys/ball.h"
 
 namespace zorpa {
 namespace {

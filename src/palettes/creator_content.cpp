@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "palettes/scene_creator_palette.h"
-#include "props/wrappers.h"
+#include "props/furniture/wrappers.h"
 
 namespace zorpa {
 

@@ -13,7 +13,7 @@
 #include "entities/state_manager.h"
 #include "palettes/build_analytics.h"
 #include "palettes/palette_object.h"
-#include "props/lights.h"
+#include "props/light/lights.h"
 
 namespace zorpa {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "building.h"
 #include "entities/scrolling_object.h"
-#include "props/day_night.h"
+#include "props/light/day_night.h"
 
 namespace zorpa {
 namespace {

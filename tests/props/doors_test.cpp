@@ -1,7 +1,7 @@
-#include "props/doors.h"
+#include "props/furniture/doors.h"
 
 #include "engine/animation/animator.h"
-#include "props/animated_door.h"
+#include "props/furniture/animated_door.h"
 #include "support/household_test.h"
 
 namespace zorpa {
@@ -74,7 +74,8 @@ TEST_F(Doors, AChestAndABagKeepWhatIsShutInThem) {
     const char* holder;
     const char* thing;
     Vector2 place;
-  } cases[] = {{"haunted_house/Chest", "Apple", kByTheWall}, {"cupboards/Bag", "Pear", kOnTheRight}};
+  } cases[] = {{"haunted_house/Chest", "Apple", kByTheWall},
+               {"cupboards/Bag", "Pear", kOnTheRight}};
   for (const auto& [holder, thing, place] : cases) {
     SCOPED_TRACE(holder);
     const Target lid = Target::World(place + Vector2(0.6f, 0.3f));

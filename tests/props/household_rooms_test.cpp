@@ -1,6 +1,6 @@
 #include <set>
 
-#include "props/day_night.h"
+#include "props/light/day_night.h"
 #include "support/room_test.h"
 
 namespace zorpa {

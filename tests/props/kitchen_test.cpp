@@ -1,10 +1,10 @@
 #include "characters/character_parts.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
-#include "props/cooking.h"
-#include "props/eatable.h"
-#include "props/liquids.h"
-#include "props/serving.h"
+#include "props/kitchen/cooking.h"
+#include "props/kitchen/eatable.h"
+#include "props/kitchen/liquids.h"
+#include "props/kitchen/serving.h"
 #include "support/household_test.h"
 
 namespace zorpa {

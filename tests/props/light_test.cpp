@@ -3,9 +3,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "entities/combo_system.h"
-#include "props/clocks.h"
-#include "props/day_night.h"
-#include "props/lights.h"
+#include "props/light/day_night.h"
+#include "props/light/lights.h"
+#include "props/scenery/clocks.h"
 #include "support/household_test.h"
 
 namespace zorpa {
@@ -92,7 +92,8 @@ TEST_F(Light, NonsenseInTheFileCountsAsAbsent) {
 using Clocks = HouseholdTest;
 
 TEST_F(Clocks, ShowTheDevicesTime) {
-  std::tm local{.tm_sec = 20, .tm_min = 5, .tm_hour = 15, .tm_mday = 1, .tm_year = 130, .tm_isdst = -1};
+  std::tm local{
+      .tm_sec = 20, .tm_min = 5, .tm_hour = 15, .tm_mday = 1, .tm_year = 130, .tm_isdst = -1};
   const auto now = std::chrono::system_clock::from_time_t(std::mktime(&local));
   engine::Time::SetWallClock([now] { return now; });
   const auto textOf = [](auto clock) {
@@ -105,7 +106,8 @@ TEST_F(Clocks, ShowTheDevicesTime) {
   EXPECT_EQ(textOf(blinking), "03   05");
 
   const auto dial = Put("clocks/WallClock", {10, -3})->GetNode();
-  for (const auto& [hand, degrees] : {std::pair{"Second", 120.f}, {"Minute", 30}, {"Hour", 92.5f}}) {
+  for (const auto& [hand, degrees] :
+       {std::pair{"Second", 120.f}, {"Minute", 30}, {"Hour", 92.5f}}) {
     EXPECT_NEAR(dial->FindBelow(hand)->EulerAngles().z, 360 - degrees, 0.01f) << hand;
   }
 }

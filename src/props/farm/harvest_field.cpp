@@ -1,11 +1,11 @@
 #include "props/farm/harvest_field.h"
 
+#include "common/extensions.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "props/base/spawning.h"
 #include "props/farm/growing.h"
-#include "props/spawning.h"
-#include "common/extensions.h"
 
 namespace zorpa {
 

@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/records.h"
-#include "props/spawning.h"
+#include "props/base/spawning.h"
 
 namespace zorpa {
 
@@ -61,7 +61,9 @@ void IOPlant::GrowToNextStage() {
   }
 }
 
-void IOPlant::ShowStage(int index) const { spriteRenderer->SetSprite(growthStateSprites.at(index)); }
+void IOPlant::ShowStage(int index) const {
+  spriteRenderer->SetSprite(growthStateSprites.at(index));
+}
 
 void IOPlant::Bounce() {
   stageRoutine = Start(ScaleCoroutine(GetNode(), kHalfSize, VECTORONE, 1, Ease::OutBounce));

@@ -3,9 +3,9 @@
 #include "app/sound_manager.h"
 #include "common/extensions.h"
 #include "engine/scene/schema.h"
+#include "props/base/spawning.h"
 #include "props/farm/harvest_field.h"
 #include "props/farm/plants.h"
-#include "props/spawning.h"
 
 namespace zorpa {
 

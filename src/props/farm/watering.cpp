@@ -6,7 +6,7 @@
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "entities/records.h"
-#include "props/simple_tap.h"
+#include "props/gadgets/simple_tap.h"
 
 namespace zorpa {
 
@@ -84,7 +84,8 @@ void GroundSprinkler::AddGrowingField() {
   std::vector<Ref<engine::Collider>> found = engine::CollidersOverlapping(*areaCollider);
   if (found.size() > kMaxCollidersInArea) found.resize(kMaxCollidersInArea);
   for (const Ref<engine::Collider>& collider : found) {
-    sprinkler.AddField(ISystem()->GetIEntityByInstanceId(collider->InstanceId()).As<IGrowingField>());
+    sprinkler.AddField(
+        ISystem()->GetIEntityByInstanceId(collider->InstanceId()).As<IGrowingField>());
   }
 }
 

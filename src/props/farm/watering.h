@@ -2,9 +2,9 @@
 
 #include <vector>
 #include "engine/audio/audio.h"
+#include "props/base/unmovable.h"
 #include "props/farm/growing.h"
 #include "props/farm/tools.h"
-#include "props/unmovable.h"
 
 namespace zorpa {
 

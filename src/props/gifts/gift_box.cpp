@@ -10,9 +10,9 @@
 #include "engine/scene/schema.h"
 #include "entities/records.h"
 #include "palettes/palette_object.h"
+#include "props/base/spawning.h"
+#include "props/furniture/wrappers.h"
 #include "props/optics/photo.h"
-#include "props/spawning.h"
-#include "props/wrappers.h"
 
 namespace zorpa {
 
@@ -128,7 +128,8 @@ void IOPackingArea::Pack(Ref<IObject> object) {
   vfxPoof->Play();
   PlaySound(packSound);
 
-  const Ref<IOGiftBox> box = SpawnInRoom(*this, engine::Random::Pick(giftBoxes), object->Position());
+  const Ref<IOGiftBox> box =
+      SpawnInRoom(*this, engine::Random::Pick(giftBoxes), object->Position());
   box->PackGift(object->PrefabGuid());
   if (object.As<IOPhoto>()) box->SetItemNode(object);
   box->PlaceAt(box->PositionAfterSettingBottom(SurfaceY()));

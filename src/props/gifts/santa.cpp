@@ -5,8 +5,8 @@
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
-#include "props/eatable.h"
-#include "props/spawning.h"
+#include "props/base/spawning.h"
+#include "props/kitchen/eatable.h"
 
 namespace zorpa {
 

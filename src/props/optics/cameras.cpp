@@ -5,10 +5,10 @@
 #include "common/extensions.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
-#include "props/overhang.h"
 #include "entities/scrolling_object.h"
+#include "props/base/overhang.h"
+#include "props/base/spawning.h"
 #include "props/optics/photo.h"
-#include "props/spawning.h"
 
 namespace zorpa {
 
@@ -111,7 +111,8 @@ void IOMagnifyingGlass::Init() {
   initialLocalPos = glassTransform->LocalPosition();
   cam = GetComponentInChildren<engine::Camera>();
   cam->SetEnabled(false);
-  glassParent->GetComponentInChildren<engine::RawImage>()->SetTexture(AttachTarget(cam, kLiveViewSide));
+  glassParent->GetComponentInChildren<engine::RawImage>()->SetTexture(
+      AttachTarget(cam, kLiveViewSide));
 }
 
 void IOMagnifyingGlass::IUpdate() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "engine/animation/animator.h"
-#include "props/unmovable.h"
+#include "props/base/unmovable.h"
 
 namespace zorpa {
 

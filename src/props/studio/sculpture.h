@@ -3,7 +3,7 @@
 #include <vector>
 #include "engine/animation/particle_system.h"
 #include "entities/simple.h"
-#include "props/unmovable.h"
+#include "props/base/unmovable.h"
 
 namespace zorpa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "entities/records.h"
-#include "props/overhang.h"
+#include "props/base/overhang.h"
 
 namespace zorpa {
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace zorpa {
-
-/// Light, doors, the kitchen, drinks and hand tools.
-void RegisterHouseholdPropClasses();
-
-}  // namespace zorpa

@@ -1,0 +1,17 @@
+#include "props/toys/target_practice.h"
+
+#include "engine/scene/schema.h"
+#include "entities/records.h"
+
+namespace zorpa {
+
+void IOTargetPractice::Describe(engine::Schema<IOTargetPractice>& schema) {
+  schema.Field("animator", &IOTargetPractice::animator).Field("hitVfx", &IOTargetPractice::hitVfx);
+}
+
+void IOTargetPractice::GetHit() {
+  PlayAnim(animator, 1);
+  hitVfx->Play();
+}
+
+}  // namespace zorpa
