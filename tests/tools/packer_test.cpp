@@ -57,6 +57,16 @@ TEST_F(PackerTest, WorksOutBasesParamsRepeatsAndDeepKeys) {
                   "components": [{"class": "Paint", "fields": {"blue": 2}}]}]})"));
 }
 
+TEST_F(PackerTest, WorksOutTheEntriesOfADataListFromTheirBases) {
+  Put("data/shop.json", R"({
+    "Fruit": {"abstract": true, "label": "$colour $kind", "price": 1},
+    "Stall": {"class": "Stall", "params": {"colour": "red"}, "goods": [
+      {"base": "Fruit", "params": {"kind": "apple"}, "price": 2}, {"label": "bag"}]}})");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  EXPECT_EQ(Packed("data/shop/Stall")["value"]["goods"].dump(),
+            R"([{"label":"red apple","price":2},{"label":"bag"}])");
+}
+
 TEST_F(PackerTest, CutsASpriteToItsInkWithItsOriginAsPivot) {
   Put("art/a.svg", kSheet);
   ASSERT_THAT(Run(), testing::IsEmpty());
@@ -68,7 +78,8 @@ TEST_F(PackerTest, CutsASpriteToItsInkWithItsOriginAsPivot) {
 TEST_F(PackerTest, PaintsASnapshotInOrderOfDepthAndAgainWhenItsRoomChanges) {
   Put("art/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
     <g id="tile"><rect y="-100" width="100" height="100" fill="#fff"/></g></svg>)");
-  Put("templates/t.json", R"({"Box": {"SpriteRenderer": {"sprite": "art/a/tile", "color": "#ff0000"}}})");
+  Put("templates/t.json",
+      R"({"Box": {"SpriteRenderer": {"sprite": "art/a/tile", "color": "#ff0000"}}})");
   Put("scenes/Hall.json", R"({"children": {"Wall": {"position": [0, 0, 5], "SpriteRenderer": {
     "sprite": "art/a/tile", "color": "#0000ff", "drawMode": "Tiled", "size": [2, 2]}}}})");
   Put("data/d.json", R"({"Hall": {

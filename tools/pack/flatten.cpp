@@ -201,18 +201,34 @@ class Flattener {
   }
 
   Json Data(const Asset& asset) const {
-    Params params;
+    Json fields = Record({asset.source, &asset}, Params(), 0);
+    if (!fields.contains("class")) throw ContentError("a data asset needs a class");
+    return fields;
+  }
+
+ private:
+  /// A data asset, or an entry in one of its lists that names a base.
+  Json Record(const Layer& own, const Params& outer, int depth) const {
+    if (depth > kMaxDepth) throw ContentError("the record contains itself");
+    Params params(&outer);
+    const Layers layers = WithBases({own}, params);
     Json merged = Json::object();
-    for (const Layer& layer : WithBases({{asset.source, &asset}}, params)) {
+    for (const Layer& layer : layers) {
       for (const auto& [key, value] : layer.members.items()) {
         if (!IsDirective(key)) merged.merge_patch({{key, value}});
       }
     }
-    if (!merged.contains("class")) throw ContentError("a data asset needs a class");
+    for (const auto& member : merged.items()) {
+      if (!member.value().is_array()) continue;
+      const Asset* owner = LastWith(layers, member.key().c_str())->owner;
+      for (Json& entry : member.value()) {
+        if (!entry.contains("base")) continue;
+        At(member.key(), [&] { entry = Record({entry, owner}, params, depth + 1); });
+      }
+    }
     return Resolve(merged, params);
   }
 
- private:
   Json Resolve(const Json& merged, const Params& params) const {
     Json resolved = Json::object();
     for (const auto& member : merged.items()) {

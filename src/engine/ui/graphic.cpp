@@ -51,12 +51,17 @@ void UiImage::Describe(Schema<UiImage>& schema) {
   schema.Field("sprite", &UiImage::sprite)
       .Field("preserveAspect", &UiImage::preserveAspect)
       .Field("tiled", &UiImage::tiled)
+      .Field("atPivot", &UiImage::atPivot)
       .Field("borderScale", &UiImage::borderScale)
       .Field("fill", &UiImage::fill)
       .Field("fillAmount", &UiImage::fillAmount);
 }
 
 void UiImage::Draw(const GraphicContext& context) {
+  if (sprite && atPivot) {
+    const Rect bounds = sprite->BoundsAt(sprite->Size() * context.spriteScale);
+    return context.painter.DrawSprite(*sprite, bounds, context.color);
+  }
   const bool sliced = sprite && sprite->BorderMin() + sprite->BorderMax() != Vector2{0};
   if (sprite && (sliced || tiled) && fill == FillMethod::None) {
     return context.painter.DrawSprite(*sprite, context.area, context.color,

@@ -60,6 +60,8 @@ class UiImage final : public Graphic {
   Ref<Sprite> sprite;
   bool preserveAspect = true;
   bool tiled = false;
+  /// Drawn at its own size with its pivot on the node, so that the parts of a figure line up.
+  bool atPivot = false;
   float borderScale = 1;
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
