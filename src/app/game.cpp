@@ -6,6 +6,7 @@
 #include "common/register_common.h"
 #include "entities/register_entities.h"
 #include "navigation/register_navigation.h"
+#include "navigation/tutorial/register_tutorial.h"
 #include "palettes/register_build_mode.h"
 #include "props/register_props.h"
 #include "services/register_services.h"
@@ -18,6 +19,7 @@ void RegisterGameClasses() {
   RegisterAppClasses();
   RegisterServiceClasses();
   RegisterNavigationClasses();
+  RegisterTutorialClasses();
   RegisterPropClasses();
   RegisterBuildModeClasses();
   RegisterCharacterClasses();

@@ -106,7 +106,7 @@ void SkipVideo::NextLevel() {
 
 engine::Routine SkipVideo::LoadTutorialScene() {
   const bool isFirstLaunch = engine::Preferences::GetString(GameManager::TutorialStateKey).empty();
-  if (isFirstLaunch && engine::Scenes::Exists(kTutorialScene)) {
+  if (isFirstLaunch) {
     Json config;
     QX_JSONHelper::SetTownName(config, TownNames::Larkwick);
     QX_JSONHelper::SetSlotID(config, TownType::CustomTown);

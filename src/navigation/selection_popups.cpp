@@ -6,6 +6,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
 #include "navigation/theme_cell.h"
+#include "navigation/tutorial/scene_actions.h"
+#include "navigation/tutorial/tutorial_system.h"
 
 namespace zorpa {
 namespace {
@@ -28,6 +30,7 @@ bool SelectionPopUp::OnBack() { return !GameManager::IsTutorialModeActive() && U
 void BGSelectionPopUp::Describe(engine::Schema<BGSelectionPopUp>& schema) {
   schema.Field("themeSelectorContent", &BGSelectionPopUp::themeSelectorContent)
       .Field("bgIconTemplate", &BGSelectionPopUp::bgIconTemplate)
+      .Field("handTapRectTransform", &BGSelectionPopUp::handTapRectTransform)
       .Field("bg", &BGSelectionPopUp::bg);
 }
 
@@ -36,15 +39,18 @@ void BGSelectionPopUp::SetData(const std::vector<SceneData>& scenes, Ref<ThemeDa
   theme = row->scenesData;
   Selection::RemoveChildren(themeSelectorContent);
   for (const SceneData& background : scenes) {
-    SceneSelectionBtn::Create(bgIconTemplate, themeSelectorContent,
-                              Selection::PictureOf(background.iconGuid),
-                              [this, background] { Pick(background); });
+    const auto slot = SceneSelectionBtn::Create(bgIconTemplate, themeSelectorContent,
+                                                Selection::PictureOf(background.iconGuid),
+                                                [this, background] { Pick(background); });
+    if (GameManager::IsTutorialModeActive()) slot->PointAt(handTapRectTransform);
   }
 }
 
 void BGSelectionPopUp::Pick(const SceneData& background) {
   if (SceneBuilder::IsSceneLoading()) return;
   if (!GameManager::IsTutorialModeActive()) return CreateRoom(background);
+  // Until its step has begun, the tutorial would miss the pick and wait for it for ever.
+  if (!TutorialSystem::Awaits<ThemeBGSelectAction>()) return;
   OpenTutorialRoom(background.islandName, background.themeName);
   OnBGSelected.Raise();
 }

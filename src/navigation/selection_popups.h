@@ -36,6 +36,7 @@ class BGSelectionPopUp : public SelectionPopUp {
 
   Ref<Node> themeSelectorContent;
   Ref<SceneSelectionBtn> bgIconTemplate;
+  Ref<engine::RectTransform> handTapRectTransform;  ///< For the tutorial.
 
   Ref<ThemeDataCell> currSelectedTheme;
   Ref<SceneSelectionScriptable> theme;

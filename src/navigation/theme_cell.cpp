@@ -8,6 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "navigation/selection_popups.h"
 #include "navigation/theme_selection.h"
+#include "navigation/tutorial/scene_actions.h"
+#include "navigation/tutorial/tutorial_system.h"
 
 namespace zorpa {
 namespace {
@@ -76,6 +78,8 @@ Ref<SceneSelectionBtn> ThemeDataCell::AddPlusSlot() {
 void ThemeDataCell::OfferBackgrounds() {
   // The popup would outlive this scene.
   if (SceneBuilder::IsSceneLoading()) return;
+  // The tutorial begins when the scene is uncovered, and would miss an earlier tap.
+  if (TutorialSystem::Instance && !TutorialSystem::Awaits<ThemeButtonTapAction>()) return;
   const auto popup = ScreenManager::LoadScreen("BGSelectionPopup").As<BGSelectionPopUp>();
   if (!popup) return;
   popup->bg->SetSprite(Selection::PictureOf(scenesData->themeBgGuid));

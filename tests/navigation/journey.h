@@ -14,6 +14,8 @@ class Journey : public testing::Test {
  protected:
   static constexpr int kSecond = engine::Time::kStepsPerSecond;
 
+  explicit Journey(PlayerOptions options = {}) : player(std::move(options)) {}
+
   static std::string SceneName() { return engine::Scenes::Active()->Name(); }
   bool Shows(std::string_view name) const {
     const Ref<Node> node = player.Find(name);

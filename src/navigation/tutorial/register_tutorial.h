@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorpa {
+
+void RegisterTutorialClasses();
+
+}  // namespace zorpa
