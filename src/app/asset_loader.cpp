@@ -4,6 +4,7 @@
 
 #include "app/world_asset_manager.h"
 #include "engine/scene/schema.h"
+#include "props/kitchen/merger.h"
 
 namespace zorpa {
 

@@ -9,6 +9,8 @@
 
 namespace zorpa {
 
+class MergerScriptable;
+
 /// Turns the GUIDs in saved data back into assets. `T` is an asset class, `Node` for a template, or
 /// a component on a template's root; every load is empty when there is nothing of that kind.
 class AssetLoader : public engine::Component {
@@ -53,7 +55,7 @@ class AssetLoader : public engine::Component {
   inline static Ref<AssetLoader> instance;
 
   /// The merge rules, which each room takes from here.
-  Ref<engine::Asset> mergerScriptableObject;
+  Ref<MergerScriptable> mergerScriptableObject;
 
  protected:
   void OnCreated() override;

@@ -45,7 +45,13 @@ class CustomAssetManager : public engine::Component {
   /// The same, handed over in a later frame.
   template <class T>
   void LoadCustomAssetAsync(std::string guid, std::function<void(Ref<T>)> onAssetLoaded) {
-    After(engine::NextFrame(), [=] { onAssetLoaded(LoadCustomAsset<T>(guid, false)); });
+    Start(LoadCustomAssetCoroutine<T>(std::move(guid), std::move(onAssetLoaded)));
+  }
+  template <class T>
+  static engine::Routine LoadCustomAssetCoroutine(std::string guid,
+                                                  std::function<void(Ref<T>)> onAssetLoaded) {
+    co_await engine::NextFrame();
+    onAssetLoaded(LoadCustomAsset<T>(guid, false));
   }
 
   inline static Ref<CustomAssetManager> instance;

@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "entities/interactive_system.h"
 #include "navigation/tutorial/tutorial_system.h"
+#include "props/hand_tools/hover_data.h"
 #include "services/ads_handler.h"
 #include "services/analytics_manager.h"
 #include "services/plugin_manager.h"
@@ -80,7 +81,7 @@ void GameManager::OnCreated() {
   engine::MakePersistent(GetNode());
   SceneBuilder::Instance();
   engine::Guard(this, [this] { pluginManager->Init(this, GetComponent<PluginResources>()); });
-  engine::Log("instance.historyS.Count: {}", historyS.Count());
+  engine::Log("instance.historyS.Count: {}", HistoryCount());
   ShowBackButton(false);
   defaultBackSprite = backButton->GetComponent<engine::UiImage>()->GetSprite();
   engine::Audio::SetListenerVolume(static_cast<float>(GlobalVolume()));
@@ -100,7 +101,7 @@ void GameManager::OnUpdate() {
   backSlide.Advance(*backButton);
   screenManager->UIUpdate();
   screenShotCamera->UIUpdate();
-  const bool leadsSomewhere = historyS.Count() > 1 || ScreenManager::CurrentScreen();
+  const bool leadsSomewhere = HistoryCount() > 1 || ScreenManager::CurrentScreen();
   ShowBackButton(leadsSomewhere && !SceneBuilder::IsSceneLoading());
 }
 
@@ -130,7 +131,7 @@ void GameManager::OnBack() {
   if (ScreenManager::OnBack() || IsTutorialModeActive() || SceneBuilder::IsSceneLoading()) return;
   const auto room = engine::FindComponent<InteractiveSystem>();
   if (room && room->OnBackButton()) return;
-  if (historyS.Count() > 1) GoToPreviousScene();
+  if (HistoryCount() > 1) GoToPreviousScene();
 }
 
 void GameManager::GoToPreviousScene() {
@@ -213,6 +214,7 @@ int GameManager::GlobalVolume() { return engine::Preferences::GetInt(GlobalVolum
 
 void GameManager::SetGlobalVolume(int volume) {
   engine::Preferences::SetInt(GlobalVolumeKey, volume);
+  engine::Log("");
 }
 
 bool GameManager::IsTutorialModeActive() {

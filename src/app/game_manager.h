@@ -11,13 +11,13 @@
 #include "app/scene_stack.h"
 
 namespace engine {
-class Asset;
 class Button;
 class Sprite;
 }  // namespace engine
 
 namespace zorpa {
 
+class GameSceneDataScriptable;
 class PluginManager;
 class ScreenManager;
 class ScreenShotCamera;
@@ -76,7 +76,7 @@ class GameManager : public engine::Component {
 
   Ref<TutorialSystem> CurrentTutorialSystem() const { return tutorialSystem; }
   static bool IsTutorialModeActive();
-  Ref<engine::Asset> GameSceneData() const { return gameSceneData; }
+  Ref<GameSceneDataScriptable> GameSceneData() const { return gameSceneData; }
 
   /// Minutes played in this run, in ready-made rooms and in the player's own.
   inline static engine::AppStatic<double> preMadeTime;
@@ -94,6 +94,7 @@ class GameManager : public engine::Component {
 
  private:
   void OnUpdate() override;
+  int HistoryCount() const { return historyS.Count(); }
   void GoToPreviousScene();
 
   inline static Ref<GameManager> instance;
@@ -102,7 +103,7 @@ class GameManager : public engine::Component {
   int interstitialInterval = 90;  ///< Seconds.
   Ref<Node> timerPanel;
   Ref<PluginManager> pluginManager;
-  Ref<engine::Asset> gameSceneData;
+  Ref<GameSceneDataScriptable> gameSceneData;
   Ref<Node> tutorialSystemPrefab;
 
   SceneStack historyS;

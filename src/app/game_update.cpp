@@ -5,6 +5,7 @@
 #include "app/localization.h"
 #include "app/screen_manager.h"
 #include "app/storage.h"
+#include "common/extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/schema.h"
@@ -21,15 +22,6 @@ constexpr std::string_view kVersionKey = "Version";
 constexpr std::string_view kLastErasedKey = "LAST_ERASED_TIME";
 constexpr std::string_view kEraseWarning = "This will delete all the scenes you have created.";
 constexpr float kResetAnimSeconds = 10;
-
-/// The local clock's reading, counted from 1970 as if it were UTC.
-std::int64_t LocalSeconds() {
-  using namespace std::chrono;
-  const auto now = engine::Time::LocalNow();
-  const sys_days date = year(now.year) / now.month / now.day;
-  return (date.time_since_epoch() + hours(now.hour) + minutes(now.minute) + seconds(now.second))
-      .count();
-}
 
 }  // namespace
 
@@ -93,7 +85,8 @@ engine::Routine GameUpdateScreen::Erase() {
   GetComponent<engine::Animator>()->Restart("erase");
   try {
     StorageManager::EraseEverything(StorageManager::ExternalLocation());
-    Preferences::SetString(kLastErasedKey, std::to_string(LocalSeconds()));
+    const std::int64_t now = DateTimeExtension::ToUnixTime(engine::Time::LocalNow());
+    Preferences::SetString(kLastErasedKey, std::to_string(now));
   } catch (const std::system_error& error) {
     engine::LogException(error);
   }

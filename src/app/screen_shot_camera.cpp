@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "app/storage.h"
+#include "common/extensions.h"
 #include "engine/collision/collider.h"
 #include "engine/platform/gallery.h"
 #include "engine/render/camera.h"
@@ -133,6 +134,13 @@ bool ScreenShotCamera::CanCapture() const { return iSystem && !captureRoutine; }
 
 void ScreenShotCamera::TakeScreenShot() {
   if (!CanCapture() || tex || GameManager::IsTutorialModeActive()) return;
+  // Where a finger changes storey, no lift button has brought the photo camera along.
+  if (const auto scroller = iSystem->ScrollingListner(); !scroller->lockY) {
+    const float storey = iSystem->multilevelCameraTracks[scroller->multiLevelIndex];
+    SetPosition(Vector3Extension::SetY(Position(), storey));
+  }
+  const Vector2 extent = ExtentOf(iSystem)->Size();
+  engine::Log("({:.2f}, {:.2f})", extent.x, extent.y);
   captureRoutine = Start(ScreenShotCoroutine());
 }
 

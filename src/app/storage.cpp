@@ -72,6 +72,16 @@ std::optional<std::string> BuiltInText(std::string_view file) {
   return asset ? std::optional(asset->Text()) : std::nullopt;
 }
 
+/// The saved file, else the shipped one.
+std::optional<fs::path> GetFullPath(std::string_view file) {
+  using namespace StorageManager;
+  for (const std::string& root : {ExternalLocation(), InternalLocation()}) {
+    if (const auto path = Locate(root, file); IsFile(path)) return path;
+  }
+  engine::Log("{}{} Doesn't exist", InternalLocation(), file);
+  return std::nullopt;
+}
+
 std::optional<std::string> ShippedText(std::string_view file) {
   if (auto text = BuiltInText(file)) return text;
   return TextAt(Locate(StorageManager::InternalLocation(), file));
@@ -102,9 +112,9 @@ ReadOperation::ReadOperation(std::string file, std::string defaultData)
     : file(std::move(file)), data(std::move(defaultData)) {}
 
 engine::Routine ReadOperation::Read() {
-  if (const auto saved = SavedPath(file)) {
-    std::optional<std::string> text = TextAt(saved);
-    if (!text) text = ShippedText(file);
+  if (SavedPath(file)) {
+    std::optional<std::string> text = StorageManager::ReadNow(file);
+    if (!text) text = TextAt(GetFullPath(file));
     if (text) data = std::move(*text);
   }
   isComplete = true;

@@ -30,20 +30,12 @@ bool IComboSystem::HandleCombination(Ref<IEntity> interactee, Ref<IEntity> inter
 
 void IComboSystem::Combine(Ref<IObject> prepared, Ref<IEntity> interactee,
                            Ref<IEntity> interactor) {
-  const Ref<IEntity> holder = interactor->Parent();
   const Ref<IObject> product = engine::Instantiate(prepared, interactor->Position(),
                                                    prepared->LocalRotation(), iSystem->GetNode());
   product->SetISystem(iSystem);
-
-  std::vector<Ref<IObject>> riders;
-  for (const Ref<IEntity>& input : {interactee, interactor}) {
-    const auto object = input.As<IObject>();
-    if (!object) continue;
-    std::ranges::copy(Placing::Unload(object), std::back_inserter(riders));
-    iSystem->Trash()->Dump(object);
-  }
-  if (holder) product->ReleaseOnto(holder);
-  for (const Ref<IObject>& rider : riders) rider->OnReleased();
+  Placing::Replace(interactee, interactor, product, [this](Ref<IEntity> input) {
+    if (const auto object = input.As<IObject>()) iSystem->Trash()->Dump(object);
+  });
 }
 
 void TrashSystem::Dump(Ref<IObject> iObject) {

@@ -7,6 +7,11 @@
 #include "entities/records.h"
 
 namespace zorpa {
+namespace {
+
+float SizeNow(Ref<IObject> object) { return std::abs(object->LocalScale().y); }
+
+}  // namespace
 
 void IOContainer::Describe(engine::Schema<IOContainer>& schema) {
   schema.Field("slot", &IOContainer::slot)
@@ -20,7 +25,9 @@ void IOContainer::Init() {
 
 bool IOContainer::OnHandleInteractee(Ref<IObject> interactee) {
   constexpr float kSpareRoom = 0.125f;
-  const Vector2 shares = interactee->InteracteeCollider()->Bounds().Size() / Bounds().Size();
+  // What was just taken out may still be growing back to its own size.
+  const Vector2 ownSize = interactee->InteracteeCollider()->Bounds().Size() / SizeNow(interactee);
+  const Vector2 shares = ownSize / Bounds().Size();
   const float share = std::max(shares.x, shares.y);
   if (share > matchPercentage || Placing::SticksOut(interactee, Bounds(), boundaryOffset) ||
       !CanCarry(interactee)) {
@@ -30,18 +37,19 @@ bool IOContainer::OnHandleInteractee(Ref<IObject> interactee) {
   const Vector3 place = PlaceInside(interactee, scale);
   Hold(interactee);
   interactee->SetLocalScaleLerped(Vector3(scale));
-  interactee->MoveTo(place, LerpFunction::Slide().Then([self = Ref(this)](Ref<IObject> object) {
+  const auto arrive = [self = Ref(this)](Ref<IObject> object) {
     if (self) self->OnObjectPlaced(object);
-  }),
-                     true);
+  };
+  interactee->MoveTo(place, LerpFunction::Slide().Then(arrive), true);
   return true;
 }
 
 /// In the slot's space, so that an object still on its way in follows a container that is lifted.
 Vector3 IOContainer::PlaceInside(Ref<IObject> object, float scale) const {
   const Vector3 floor = slot->Position();
-  return slot->InverseTransformPoint({Placing::XInside(object, Bounds(), scale),
-                                      object->PositionAfterSettingBottom(floor.y, scale).y,
+  const float change = scale / SizeNow(object);
+  return slot->InverseTransformPoint({Placing::XInside(object, Bounds(), change),
+                                      object->PositionAfterSettingBottom(floor.y, change).y,
                                       floor.z});
 }
 

@@ -15,6 +15,11 @@ namespace {
 /// The most entities that may be nested in one another. Each costs the room file up to two levels.
 constexpr int kMaxNesting = Json::kMaxDepth / 2 - 8;
 
+/// From the entity's position to the middle of its box, after a further scaling by `scale`.
+Vector2 BoxOffset(const IEntity& entity, float scale) {
+  return entity.MainCollider()->Offset() * Vector2(entity.GetNode()->WorldScale()) * scale;
+}
+
 /// The longest chain of entities from `node` down.
 int NestingBelow(const Node& node) {
   int deepest = 0;
@@ -97,22 +102,22 @@ bool IEntity::IsOverlapAABB(Ref<IEntity> other) const {
 
 Vector3 IEntity::PositionAfterSettingBottom(float bottomInWorld, float scale) const {
   const float centre = bottomInWorld + Height() * scale / 2;
-  return Vector3Extension::SetY(Position(), centre - MainCollider()->Offset().y);
+  return Vector3Extension::SetY(Position(), centre - BoxOffset(*this, scale).y);
 }
 
 Vector3 IEntity::PositionAfterSettingTop(float topInWorld, float scale) const {
   const float centre = topInWorld - Height() * scale / 2;
-  return Vector3Extension::SetY(Position(), centre - MainCollider()->Offset().y);
+  return Vector3Extension::SetY(Position(), centre - BoxOffset(*this, scale).y);
 }
 
 Vector3 IEntity::PositionAfterSettingLeft(float leftInWorld, float scale) const {
   const float centre = leftInWorld + Width() * scale / 2;
-  return Vector3Extension::SetX(Position(), centre - MainCollider()->Offset().x);
+  return Vector3Extension::SetX(Position(), centre - BoxOffset(*this, scale).x);
 }
 
 Vector3 IEntity::PositionAfterSettingRight(float rightInWorld, float scale) const {
   const float centre = rightInWorld - Width() * scale / 2;
-  return Vector3Extension::SetX(Position(), centre - MainCollider()->Offset().x);
+  return Vector3Extension::SetX(Position(), centre - BoxOffset(*this, scale).x);
 }
 
 std::string IEntity::GetPrefabGuidForStaticObject() const {

@@ -129,6 +129,11 @@ bool IEMainGround::OnHandleInteractee(Ref<IObject> interactee) {
   return true;
 }
 
+float IEMainGround::GetZOrder(float bottom) const {
+  const Ref<InteractiveSystem> room = ISystem();
+  return IEGround::GetZOrder(bottom - (room->StoreyBottom(bottom) - room->StoreyBottom(Bottom())));
+}
+
 void IEMainGround::OnReachingNewPosition(Ref<IObject> object) { object->ReleaseAgain(); }
 
 void IECounterStandingSurface::Describe(engine::Schema<IECounterStandingSurface>& schema) {

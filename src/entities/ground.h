@@ -56,6 +56,8 @@ class IEMainGround : public IEGround {
  public:
   void Init() override;
   bool OnHandleInteractee(Ref<IObject> interactee) override;
+  /// Every storey has the depths of the lowest.
+  float GetZOrder(float bottom) const override;
 
  private:
   static void OnReachingNewPosition(Ref<IObject> object);

@@ -91,8 +91,8 @@ void InteractiveSystem::SetUpServices() {
   mergerSystem->Init(this);
 
   const auto loader = SceneBuilder::Instance()->GetComponent<AssetLoader>();
-  if (loader) mergerScriptable = loader->mergerScriptableObject.As<MergerScriptable>();
-  if (const auto data = GameManager::Instance()->GameSceneData().As<GameSceneDataScriptable>()) {
+  if (loader) mergerScriptable = loader->mergerScriptableObject;
+  if (const auto data = GameManager::Instance()->GameSceneData()) {
     hoverDataScriptable = data->hoverDataScriptable;
   }
   if (!mainGround) mainGround = GetComponentInChildren<IEMainGround>();
@@ -320,6 +320,16 @@ engine::Routine InteractiveSystem::SwitchHandler(Ref<ISystemHandler> next) {
 
 bool InteractiveSystem::IsInsideCamera(Vector2 position) const {
   return std::abs(position.x - cameraPosition.x) < cameraSize.x / 2;
+}
+
+float InteractiveSystem::StoreyBottom(float y) const {
+  constexpr float kRounding = 1e-3f;
+  const float halfView = cameraSize.y / 2;
+  float bottom = multilevelCameraTracks.front() - halfView;
+  for (const float track : multilevelCameraTracks) {
+    if (track - halfView <= y + kRounding) bottom = track - halfView;
+  }
+  return bottom;
 }
 
 void InteractiveSystem::StartPanning() {

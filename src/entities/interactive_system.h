@@ -104,6 +104,8 @@ class InteractiveSystem : public engine::Component, public engine::IScenePointer
   Vector2 CameraPosition() const { return cameraPosition; }
   /// Only x is tested.
   bool IsInsideCamera(Vector2 position) const;
+  /// The lower edge of the storey in which a height lies. Below the room, that of the lowest.
+  float StoreyBottom(float y) const;
   /// Glides in from the right.
   void StartPanning();
 

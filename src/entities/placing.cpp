@@ -29,12 +29,21 @@ bool Placing::RestOnRim(Ref<IObject> object, const IEntity& holder, Ref<engine::
   return true;
 }
 
-std::vector<Ref<IObject>> Placing::Unload(Ref<IEntity> entity) {
-  entity->SetParent({});
-  std::vector<Ref<IObject>> riders = entity->GetComponentsInChildren<IObject>();
-  std::erase_if(riders, [&](const Ref<IObject>& object) { return object->Parent() != entity; });
-  for (const Ref<IObject>& rider : riders) rider->SetParent({});
-  return riders;
+void Placing::Replace(Ref<IEntity> interactee, Ref<IEntity> interactor, Ref<IObject> product,
+                      const std::function<void(Ref<IEntity>)>& dispose) {
+  const Ref<IEntity> holder = interactor->Parent();
+  std::vector<Ref<IObject>> riders;
+  for (const Ref<IEntity>& input : {interactee, interactor}) {
+    input->SetParent({});
+    for (const Ref<IObject>& object : input->GetComponentsInChildren<IObject>()) {
+      if (object->Parent() != input) continue;
+      object->SetParent({});
+      riders.push_back(object);
+    }
+    dispose(input);
+  }
+  if (holder && product) product->ReleaseOnto(holder);
+  for (const Ref<IObject>& rider : riders) rider->OnReleased();
 }
 
 }  // namespace zorpa

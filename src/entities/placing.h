@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <functional>
 
 #include "entities/object.h"
 
@@ -17,8 +17,9 @@ float XInside(Ref<IObject> object, Rect area, float scale = 1);
 /// Lets a refused object come to rest on a holder's rim. False without a rim, for an object below
 /// the holder, and for furniture and cars.
 bool RestOnRim(Ref<IObject> object, const IEntity& holder, Ref<engine::BoxCollider> rim);
-/// Takes an entity that is about to be used up from its holder, and gives the things it carried,
-/// for the caller to release once it has gone.
-std::vector<Ref<IObject>> Unload(Ref<IEntity> entity);
+/// Lets `product` succeed a pair that `dispose` takes out of play: it goes onto the holder of
+/// `interactor`, and what the two carried is dropped.
+void Replace(Ref<IEntity> interactee, Ref<IEntity> interactor, Ref<IObject> product,
+             const std::function<void(Ref<IEntity>)>& dispose);
 
 }  // namespace zorpa::Placing

@@ -71,7 +71,8 @@ Ref<IObject> IOScrollingObject::OnPointerDown(Vector2 worldPoint, int id) {
   pointerId = id;
   multiLevelScroll = false;
   dragStartTouch = lastTouch = worldPoint;
-  targetPosition = camera->GetNode()->LocalPosition();
+  // Not the camera's own position, which an open palette shifts.
+  targetPosition = camPosition;
   lastTouchTime = engine::Time::Now();
   dragVelocities.clear();
   startViewport = camera->WorldToViewportPoint(worldPoint);

@@ -80,8 +80,10 @@ bool IEWall::OnHandleInteractee(Ref<IObject> interactee) {
 
 bool IEWall::HandleGroundBelow(Ref<IObject> interactee) {
   constexpr std::size_t kMaxHits = 25;
-  auto hits =
-      engine::Raycast(interactee->Position(), {0, -1}, engine::kEndlessRay, Layers::Interactable());
+  // The furniture of the storey below must not catch what falls on this one.
+  const Vector2 from = interactee->Position();
+  const float reach = from.y - ISystem()->StoreyBottom(Bottom());
+  auto hits = engine::Raycast(from, {0, -1}, reach, Layers::Interactable());
   if (hits.size() > kMaxHits) hits.resize(kMaxHits);
 
   float bottom = Bottom();

@@ -72,7 +72,7 @@ class SideWall : public IEntity {
 
  protected:
   WallDirection wallDirection = WallDirection::LEFTFACING;
-  /// The line's left and right ends, in the world.
+  /// The line's ends in the world. The first is level with the wall's bottom.
   Vector2 point1{0};
   Vector2 point2{0};
   bool isExtremeLeftWall = false;

@@ -25,7 +25,7 @@ AnalyticsManager::Builder::Builder(std::string_view eventName) : name(RemoveSpac
 
 AnalyticsManager::Builder& AnalyticsManager::Builder::Add(std::string_view paramName, Json value) {
   parameters.push_back({RemoveSpaces(paramName), value});
-  engine::Log("{},{}", parameters.back().key, value.IsString() ? value.AsString() : value.Dump());
+  Log("{},{}", parameters.back().key, value.IsString() ? value.AsString() : value.Dump());
   return *this;
 }
 

@@ -41,6 +41,15 @@ class AnalyticsManager : public Module {
   };
 
   engine::Routine Init() override;
+
+  template <class... Args>
+  static void Log(fmt::format_string<Args...> logText, Args&&... parameters) {
+    engine::Log(logText, std::forward<Args>(parameters)...);
+  }
+  template <class... Args>
+  static void LogError(fmt::format_string<Args...> logText, Args&&... parameters) {
+    engine::LogError(logText, std::forward<Args>(parameters)...);
+  }
 };
 
 }  // namespace zorpa

@@ -4,9 +4,12 @@
 #include "app/screen_shot_camera.h"
 #include "app/storage.h"
 #include "engine/core/files.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "entities/interactive_system.h"
 #include "playtest/player.h"
+#include "props/light/day_night.h"
 #include "support/error_log.h"
 #include "support/full_disk.h"
 
@@ -66,6 +69,17 @@ TEST_F(Photos, SavingPutsOnePictureOfTheWholeRoomInTheGallery) {
   EXPECT_EQ(photo->Height(), 1152);
   EXPECT_EQ(photo->Pixel(5, 576).Hex(), "FF0000FF");
   EXPECT_EQ(photo->Pixel(4090, 576).Hex(), "0000FFFF");
+}
+
+TEST_F(Photos, ThePhotoCameraHasTheRoomsPresentSkyAndStorey) {
+  player.Room("HauntedHouse01");
+  const auto room = engine::FindComponent<InteractiveSystem>();
+  const auto camera = player.Find<engine::Camera>("PhotoCamera(Clone)");
+  EXPECT_EQ(camera->BackgroundColor(), room->DayNightEntity()->BgNightColor());
+  player.Drag({640, 100}, {640, 350}, 5);
+  player.Wait(30);
+  player.Tap("CameraButton");
+  EXPECT_FLOAT_EQ(camera->GetNode()->Position().y, 5.76f);
 }
 
 TEST_F(Photos, TheBackKeyAtAnyMomentOfAPhotoLeavesNothingBehind) {

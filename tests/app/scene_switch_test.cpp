@@ -4,7 +4,9 @@
 #include "app/scene_builder.h"
 #include "app/scene_transition.h"
 #include "app/sound_manager.h"
+#include "app/storage.h"
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "engine/ui/pointer.h"
 #include "entities/interactive_system.h"
 #include "playtest/player.h"
@@ -122,6 +124,19 @@ TEST_F(SceneSwitch, ARoomThatFailsToSaveStillLetsTheSwitchEnd) {
   EXPECT_THAT(engine::TakeReportedErrors(), SizeIs(1));
   EXPECT_THAT(arrivals, ElementsAre("porch"));
   EXPECT_FALSE(engine::FindComponent<SceneTransition>());
+}
+
+TEST_F(SceneSwitch, ARoomThatFailsToLoadStillLetsTheSwitchEndAndBackLeaveIt) {
+  GameManager::LoadScene("BareRoom", Json::Object({{"sceneId", "test"}, {"playMode", true}}));
+  player.WaitUntil([] { return static_cast<bool>(engine::FindComponent<InteractiveSystem>()); });
+  engine::Destroy(engine::FindComponent<InteractiveSystem>()->Camera()->GetNode());
+  engine::FindComponent<InteractiveSystem>()->ignoreCamControlAndPopinterEvents = true;
+  player.Settle();
+  EXPECT_THAT(engine::TakeReportedErrors(), testing::Not(testing::IsEmpty()));
+  player.Back();
+  player.Settle();
+  EXPECT_THAT(arrivals, ElementsAre("BareRoom", "stage"));
+  EXPECT_FALSE(StorageManager::IsFileExist("test.json")) << "half a room is never saved";
 }
 
 TEST_F(SceneSwitch, BackAsksForAnInterstitialFromTheDeadlineOn) {

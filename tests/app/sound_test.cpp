@@ -50,6 +50,19 @@ TEST(Sound, MusicReturnsToTheRoomsOwnHoweverQuicklyItIsSwitched) {
   }
 }
 
+TEST(Sound, ARoomOpenedInBuildModeFindsItsOwnMusicAgain) {
+  Player player;
+  player.Open(
+      "BareRoom",
+      Json::Object({{"sceneId", "test"}, {"createMode", 1}, {"nextSceneType", "GAME_SCENE"}}));
+  const auto music = player.Find<engine::AudioSource>("Room");
+  player.Wait(60);
+  EXPECT_NE(music->Clip()->Name(), "apartment");
+  GameManager::Instance()->soundManager->ResetSceneAudioToDefault(0.325f);
+  player.Wait(60);
+  EXPECT_EQ(music->Clip()->Name(), "apartment");
+}
+
 TEST(Sound, AnAdMutesTheGameAndLeavesItAsThePlayerSetIt) {
   Player player;
   GameManager::Instance();

@@ -152,6 +152,12 @@ TEST(GridLayout, PlacesCellsByCornerAxisAndConstraint) {
   EXPECT_EQ(place("Item3"), Vector2(112.5f, -100));
   grid->SetConstraintCount(0);
   EXPECT_EQ(place("Item3"), Vector2(312.5f, 0));
+
+  // Cells that take no width all fit into one row.
+  grid->SetConstraint(Grid::Constraint::Flexible);
+  grid->SetSpacing({-100, 0});
+  player.Wait();
+  EXPECT_EQ(grid->PreferredSize().y, 100);
 }
 
 TEST(RadioToggleGroup, KeepsExactlyOneOn) {

@@ -99,6 +99,29 @@ TEST_F(Drops, SlantedWallsPartitionsAndDoorwaysPushThingsAway) {
   EXPECT_NEAR(chair->Right(), 14, 1e-3);
 }
 
+TEST_F(Drops, APartitionsSlantedFootKeepsThingsOnItsSide) {
+  Enter("WalledRoom");
+  // Halfway up the foot, which runs one unit back from the partition's right edge.
+  const auto cube = Drop("holders/Cube", {24.8, -9});
+  EXPECT_NEAR(cube->Right(), 25.5 - 0.5 - 0.05, 1e-3);
+  EXPECT_NEAR(cube->Bottom(), -9, 1e-3);
+}
+
+TEST_F(Drops, WhatFallsOnAnUpperStoreyStaysThereAndInSight) {
+  Enter("TallRoom");
+  Drop("home/Table", {5, -9});
+  EXPECT_NEAR(Drop("holders/Cube", {5, 9})->Bottom(), 4.02, 1e-3);
+  EXPECT_NEAR(Drop("home/RugRound", {12, 8})->Position().z,
+              Drop("home/RugRound", {12, -3})->Position().z, 0.01);
+}
+
+TEST_F(Drops, OutdoorsPicturesHangOnlyOnBuildingsAndThePondStaysClear) {
+  player.Room("FruitHome01");
+  EXPECT_NEAR(Drop("home/PictureCat", {20, -2})->Bottom(), -7.5, 1e-3);
+  EXPECT_EQ(Drop("home/PictureCat", {50, -4})->Position().y, -4);
+  EXPECT_LT(Drop("home/Stool", {58, -11})->Right(), 56);
+}
+
 TEST_F(Drops, AThingWedgedBetweenPartitionsComesToRestAndLoads) {
   Enter("WalledRoom");
   const auto cube = Drop("holders/Cube", {8.8, -3});
@@ -147,7 +170,14 @@ TEST_F(Drops, APileNeverOutgrowsWhatTheRoomFileCanHold) {
 TEST_F(Drops, AContainerShrinksWhatFitsAndTheRimStopsWhatDoesNot) {
   Enter();
   Drop("holders/Shrinker", {5, -11});
-  EXPECT_NEAR(Drop("holders/Crate", {5, -10.8})->LocalScale().x, 1 / 1.2 - 0.125, 1e-4);
+  const auto crate = Drop("holders/Crate", {5, -10.8});
+  // A tap takes it out and puts it back before it has grown again.
+  for (int taps = 0; taps < 2; ++taps) {
+    EXPECT_NEAR(crate->LocalScale().x, 1 / 1.2 - 0.125, 1e-4) << taps;
+    EXPECT_NEAR(crate->Bottom(), -11, 1e-3) << taps;
+    player.Tap(crate);
+    player.Wait(kRest);
+  }
   Drop("home/Basket", {12, -11});
   const auto tooBig = Drop("holders/Crate", {12, -10.5});
   EXPECT_EQ(HolderOf(tooBig), "");

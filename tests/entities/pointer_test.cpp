@@ -1,4 +1,5 @@
 #include "entities/scrolling_object.h"
+#include "palettes/character_palette.h"
 #include "support/room_test.h"
 
 namespace zorpa {
@@ -126,6 +127,37 @@ TEST_F(Pointers, AFlickChangesStoreyAndTheRoomReopensThere) {
   Return("TallRoom");
   EXPECT_EQ(Room()->scrollingListner->multiLevelIndex, 1);
   EXPECT_NEAR(player.Find<IObject>("Cube")->Bottom(), 4.02, 1e-3);
+}
+
+TEST_F(Pointers, AFingerOnTheWallDoesNotJoltTheViewUnderAnOpenPalette) {
+  Enter("TallRoom");
+  Room()->scrollingListner->lockY = false;
+  Room()->scrollingListner->SetMultilevelIndex(1, true);
+  Room()->gameplay.palette->TogglePalette();
+  player.Wait(2 * kRest);
+  const float y = View().y;
+  player.Down(0, {640, 100});
+  player.Wait(5);
+  EXPECT_NEAR(View().y, y, 0.01);
+}
+
+TEST_F(Pointers, AMoveInTheStepOfTheTouchLeavesNoEndlessSpeed) {
+  Enter();
+  const auto scroller = Room()->scrollingListner;
+  scroller->OnPointerDown({10, -3}, 0);
+  scroller->OnPointerDrag({9, -3}, 0);
+  scroller->OnPointerUp({9, -3}, 0);
+  player.Wait(5);
+  EXPECT_FLOAT_EQ(View().x, 11.24);
+}
+
+TEST_F(Pointers, AStillRoomIgnoresAThingHeldInItsCorner) {
+  Enter("StillRoom");
+  const auto cube = Drop("holders/Cube", {15, -10});
+  player.Down(0, cube);
+  for (int step = 0; step < kRest; ++step) player.Move(0, {1270.f - float(step % 2), 710});
+  EXPECT_FALSE(Room()->scrollingListner->AutoScroll({0.5, -0.5}, 0));
+  EXPECT_EQ(View(), Vector2(10.24f, -5.76f));
 }
 
 TEST_F(Pointers, AGuidedPanIgnoresFingersUntilItArrives) {

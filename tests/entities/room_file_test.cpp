@@ -72,12 +72,12 @@ TEST_F(RoomFile, ACombinationTakesItsPartnersPlaceOnTheHolder) {
   EXPECT_EQ(HolderOf(Thing("VaseWithFlower")), "CoffeeTable/Top");
 }
 
-TEST_F(RoomFile, MergedThingsLeaveTheirHolderForGood) {
+TEST_F(RoomFile, MergedThingsGiveUpTheirHolderToTheResultForGood) {
   Enter();
   Drop("home/Chair", {5, -10});
   Drop("home/SeedPot", {5, -8.6});
   Carry(Drop("home/WateringCan", {12, -10}), {5, -8.5});
-  EXPECT_EQ(HolderOf(Drop("holders/Cube", {5, -8.6})), "Chair/Seat");
+  EXPECT_EQ(HolderOf(Thing("Sunflower")), "Chair/Seat");
   Return();
   const auto things = Inventory();
   EXPECT_EQ(things.count("SeedPot") + things.count("WateringCan"), 0u);
@@ -137,6 +137,20 @@ TEST_F(RoomFile, ABadRecordCostsOnlyItself) {
   EXPECT_EQ(Thing("Apple")->LocalRotation(), engine::kNoRotation);
   EXPECT_TRUE(
       Room()->GetComponent<engine::BoxCollider>()->Bounds().Overlaps(Thing("Teddy")->Bounds()));
+}
+
+TEST_F(RoomFile, WhatIsDestroyedMeanwhileStopsNeitherTheLoadNorTheSave) {
+  Enter();
+  Drop("home/Mug", {5, -10});
+  Drop("home/Teddy", {9, -10});
+  player.Room("Apartment01");
+  engine::Destroy(Thing("DiningWindow")->GetNode());
+  GameManager::LoadScene("BareRoom", Json::Object({{"sceneId", "test"}, {"playMode", true}}));
+  player.WaitUntil([] { return !Thing("Sofa") && Thing("Mug"); });
+  Thing("Mug")->DestroySceneObject();
+  player.Settle();
+  EXPECT_EQ(Inventory().size(), 1u);
+  EXPECT_TRUE(StorageManager::ReadJson(kApartmentFile)["SceneItems"].Has("Counter"));
 }
 
 TEST_F(RoomFile, ThingsThrownAboutAtRandomAreAllThereTomorrow) {

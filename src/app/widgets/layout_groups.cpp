@@ -11,6 +11,7 @@ namespace {
 constexpr Vector2 kTopLeft{0, 1};
 /// Keeps rounding from costing a cell that fits exactly.
 constexpr float kTolerance = 0.001f;
+constexpr float kRigid = -1;
 
 int LinesFor(int cells, int perLine) { return cells / perLine + (cells % perLine > 0 ? 1 : 0); }
 
@@ -34,21 +35,24 @@ float CustomLayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadd
   return (axis == 0 ? padLeft : padTop) + surplus * GetAlignmentOnAxis(axis);
 }
 
-void CustomLayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, int axis) {
+void CustomLayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred,
+                                              float totalFlexible, int axis) {
   totalMinSize[axis] = totalMin;
   totalPreferredSize[axis] = totalPreferred;
+  totalFlexibleSize[axis] = totalFlexible;
 }
 
-void CustomLayoutGroup::SetChildAlongAxis(engine::RectTransform& rect, int axis, float pos,
-                                          float size) {
+void CustomLayoutGroup::SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos,
+                                                   std::optional<float> size, float scaleFactor) {
   rect.SetAnchors(kTopLeft, kTopLeft);
   Vector2 sizeDelta = rect.SizeDelta();
-  sizeDelta[axis] = size;
+  if (size) sizeDelta[axis] = *size;
   rect.SetSizeDelta(sizeDelta);
+  const float length = sizeDelta[axis] * scaleFactor;
   if (axis == 0) {
-    rect.SetAnchoredX(pos + size * rect.Pivot().x);
+    rect.SetAnchoredX(pos + length * rect.Pivot().x);
   } else {
-    rect.SetAnchoredY(-pos - size * (1 - rect.Pivot().y));
+    rect.SetAnchoredY(-pos - length * (1 - rect.Pivot().y));
   }
 }
 
@@ -81,24 +85,25 @@ void CustomGridLayoutGroup::CalculateLayoutInputHorizontal() {
   const bool isFlexible = constraint == Constraint::Flexible;
   const int fewest = isFlexible ? 1 : CellCount(0);
   const int preferred = isFlexible ? static_cast<int>(std::ceil(std::sqrt(ChildCount()))) : fewest;
-  SetLayoutInputForAxis(PadHorizontal() + Span(0, fewest), PadHorizontal() + Span(0, preferred), 0);
+  SetLayoutInputForAxis(PadHorizontal() + Span(0, fewest), PadHorizontal() + Span(0, preferred),
+                        kRigid, 0);
 }
 
 void CustomGridLayoutGroup::CalculateLayoutInputVertical() {
   const int rows =
       constraint == Constraint::Flexible ? LinesFor(ChildCount(), CellCount(0)) : CellCount(1);
   const float height = PadVertical() + Span(1, rows);
-  SetLayoutInputForAxis(height, height, 1);
+  SetLayoutInputForAxis(height, height, kRigid, 1);
 }
 
-void CustomGridLayoutGroup::SetLayoutHorizontal() {
+void CustomGridLayoutGroup::SizeCells() {
   for (const auto& child : rectChildren) {
     child->SetAnchors(kTopLeft, kTopLeft);
     child->SetSizeDelta(cellSize);
   }
 }
 
-void CustomGridLayoutGroup::SetLayoutVertical() {
+void CustomGridLayoutGroup::PlaceCells() {
   if (rectChildren.empty()) return;
   const int main = static_cast<int>(startAxis);
   const int cross = 1 - main;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/vocabulary.h"
@@ -28,7 +29,10 @@ class CustomLayoutGroup : public engine::LayoutGroup {
   void SetChildAlignment(engine::Alignment value) { SetProperty(childAlignment, value); }
 
   /// As of the last rebuild.
-  Vector2 MinSize() const { return totalMinSize; }
+  float GetTotalMinSize(int axis) const { return totalMinSize[axis]; }
+  float GetTotalPreferredSize(int axis) const { return totalPreferredSize[axis]; }
+  /// -1 for a group that takes no spare room.
+  float GetTotalFlexibleSize(int axis) const { return totalFlexibleSize[axis]; }
   Vector2 PreferredSize() const override { return totalPreferredSize; }
 
   void CalculateLayoutInputHorizontal() override { rectChildren = LayoutChildren(); }
@@ -42,8 +46,14 @@ class CustomLayoutGroup : public engine::LayoutGroup {
   float Padding(int axis) const { return axis == 0 ? PadHorizontal() : PadVertical(); }
   float GetAlignmentOnAxis(int axis) const;
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
-  void SetLayoutInputForAxis(float totalMin, float totalPreferred, int axis);
-  static void SetChildAlongAxis(engine::RectTransform& rect, int axis, float pos, float size);
+  void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
+  /// Without a `size`, the child keeps its own.
+  static void SetChildAlongAxis(engine::RectTransform& rect, int axis, float pos,
+                                std::optional<float> size = {}) {
+    SetChildAlongAxisWithScale(rect, axis, pos, size, 1);
+  }
+  static void SetChildAlongAxisWithScale(engine::RectTransform& rect, int axis, float pos,
+                                         std::optional<float> size, float scaleFactor);
 
   std::vector<Ref<engine::RectTransform>> rectChildren;
 
@@ -56,6 +66,7 @@ class CustomLayoutGroup : public engine::LayoutGroup {
 
   Vector2 totalMinSize{0};
   Vector2 totalPreferredSize{0};
+  Vector2 totalFlexibleSize{0};
 };
 
 /// Gives its children one size and lays them out in rows and columns.
@@ -79,10 +90,14 @@ class CustomGridLayoutGroup : public CustomLayoutGroup {
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
-  void SetLayoutHorizontal() override;
-  void SetLayoutVertical() override;
+  void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
+  void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
  private:
+  /// The horizontal pass sizes the cells, and the vertical one places them.
+  void SetCellsAlongAxis(int axis) { axis == 0 ? SizeCells() : PlaceCells(); }
+  void SizeCells();
+  void PlaceCells();
   int ChildCount() const { return static_cast<int>(rectChildren.size()); }
   /// The cells along an axis: as the constraint has it, or else as many as fit.
   int CellCount(int axis) const;

@@ -17,8 +17,10 @@ void ExtendedSafeArea::OnCreated() {
   Refresh();
 }
 
+Rect ExtendedSafeArea::GetSafeArea() { return Screen::SafeArea(); }
+
 void ExtendedSafeArea::Refresh() {
-  if (Screen::SafeArea() != lastSafeArea) ApplySafeArea(Screen::SafeArea());
+  if (GetSafeArea() != lastSafeArea) ApplySafeArea(GetSafeArea());
 }
 
 void ExtendedSafeArea::ApplySafeArea(Rect area) {

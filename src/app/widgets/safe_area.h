@@ -11,6 +11,8 @@ class ExtendedSafeArea : public engine::Component {
  public:
   static void Describe(engine::Schema<ExtendedSafeArea>& schema);
 
+  /// In screen pixels.
+  static Rect GetSafeArea();
   void Refresh();
   /// `area` is in screen pixels.
   void ApplySafeArea(Rect area);

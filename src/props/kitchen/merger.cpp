@@ -17,6 +17,10 @@ void MergerScriptable::Describe(engine::Schema<MergerScriptable>& schema) {
       .Field("poofParticle", &MergerScriptable::poofParticle);
 }
 
+void MergerSystem::Merge(std::string a, std::string b, std::string c) {
+  mergeConditions.push_back({std::move(a), std::move(b), std::move(c)});
+}
+
 const MergeItems* MergerSystem::FindRule(Ref<IEntity> interactee, Ref<IEntity> interactor) const {
   if (!iSystem->mergerScriptable) return nullptr;
   const auto pair = std::minmax(interactee->MergeId, interactor->MergeId);
@@ -30,7 +34,7 @@ bool MergerSystem::CanMerge(Ref<IEntity> interactee, Ref<IEntity> interactor) co
   return FindRule(interactee, interactor) != nullptr;
 }
 
-Ref<IEntity> MergerSystem::OnMergerSystem(Ref<IEntity> interactee, Ref<IEntity> interactor) {
+Ref<IEntity> MergerSystem::MergredID(Ref<IEntity> interactee, Ref<IEntity> interactor) {
   const MergeItems* rule = FindRule(interactee, interactor);
   if (!rule) return {};
   const auto original = AssetLoader::LoadAssetByPath<IEntity>(rule->path);
@@ -42,13 +46,8 @@ Ref<IEntity> MergerSystem::OnMergerSystem(Ref<IEntity> interactee, Ref<IEntity> 
                                                   engine::kNoRotation, iSystem->GetNode());
   PlayPoof(iSystem, result->Position(), result->GetNode());
   result->SetISystem(iSystem);
-
-  std::vector<Ref<IObject>> riders;
-  for (const Ref<IEntity>& input : {interactee, interactor}) {
-    std::ranges::copy(Placing::Unload(input), std::back_inserter(riders));
-    input->GetNode()->SetActive(false);
-  }
-  for (const Ref<IObject>& rider : riders) rider->OnReleased();
+  Placing::Replace(interactee, interactor, result.As<IObject>(),
+                   [](Ref<IEntity> input) { input->GetNode()->SetActive(false); });
   return result;
 }
 
