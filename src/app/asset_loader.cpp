@@ -49,6 +49,7 @@ void AssetLoader::MergeCatalogue(engine::Bundle& bundle) {
   const auto catalogue = bundle.Load(bundle.Name()).As<WorldAssetManager>();
   if (!catalogue) return;
   engine::Log("manager added");
+  catalogue->Init();
   guidToPathLookUpTable.merge(catalogue->GetGuidToPathLookDictionary());
 }
 

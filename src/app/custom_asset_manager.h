@@ -27,6 +27,9 @@ class ICustomizable {
 /// Keeps each of the player's creations as a file of changes to its template.
 class CustomAssetManager : public engine::Component {
  public:
+  /// The store keeps no state to prepare.
+  void Init() {}
+
   /// One of the three folders for creations, and one plain name. GUIDs come from saved files, so
   /// no other is ever read, written or deleted.
   static bool IsCustomGuid(std::string_view guid);

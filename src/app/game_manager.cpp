@@ -90,6 +90,7 @@ void GameManager::OnCreated() {
 
 void GameManager::OnStarted() {
   ResetInterstitialAdTimer();
+  screenShotCamera->Init();
   if (tutorialSystemPrefab && engine::Preferences::GetString(TutorialStateKey).empty()) {
     tutorialSystem =
         engine::Instantiate(tutorialSystemPrefab, Vector3{0})->GetComponent<TutorialSystem>();

@@ -101,7 +101,7 @@ std::string LocalizationManager::GetText(std::string_view id, std::string_view d
 }
 
 template <class T>
-Ref<T> LocalizationManager::GetAsset(std::string_view id, Ref<T> defValue,
+Ref<T> LocalizationManager::Get(std::string_view id, Ref<T> defValue,
                                      std::string_view column) const {
   for (const LocalizationData* language : {&localizationData, &defLocalizationData}) {
     const std::string* path = language->Find(column, id);
@@ -112,12 +112,12 @@ Ref<T> LocalizationManager::GetAsset(std::string_view id, Ref<T> defValue,
 
 Ref<engine::Font> LocalizationManager::GetFont(std::string_view id,
                                                Ref<engine::Font> defValue) const {
-  return GetAsset(id, defValue, "Font");
+  return Get(id, defValue, "Font");
 }
 
 Ref<engine::Sprite> LocalizationManager::GetSprite(std::string_view id,
                                                    Ref<engine::Sprite> defValue) const {
-  return GetAsset(id, defValue, "Sprite");
+  return Get(id, defValue, "Sprite");
 }
 
 std::string Localize(std::string_view id, std::string_view defValue) {

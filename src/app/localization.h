@@ -43,7 +43,7 @@ class LocalizationManager {
  private:
   void LoadData(std::string_view csv, std::string_view lang);
   template <class T>
-  Ref<T> GetAsset(std::string_view id, Ref<T> defValue, std::string_view column) const;
+  Ref<T> Get(std::string_view id, Ref<T> defValue, std::string_view column) const;
 
   LocalizationData localizationData;
   LocalizationData defLocalizationData;

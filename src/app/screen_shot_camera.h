@@ -18,6 +18,9 @@ class ScreenShotCamera : public engine::Component {
  public:
   static void Describe(engine::Schema<ScreenShotCamera>& schema);
 
+  /// Nothing needs preparing before a room is set up.
+  void Init() {}
+
   bool IsShowing() const { return slide.wanted == State::Visible; }
   /// The button stays out of sight during the tutorial.
   void ToggleButtonVisibility(State newState);

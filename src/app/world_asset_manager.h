@@ -31,6 +31,8 @@ class WorldAssetManager : public engine::Asset {
  public:
   static void Describe(engine::Schema<WorldAssetManager>& schema);
 
+  /// A catalogue is ready as it is loaded.
+  void Init() {}
   std::vector<AssetContainer> AllAssetContainers() const;
   /// Of two entries with one GUID, the first stays.
   std::unordered_map<std::string, std::string> GetGuidToPathLookDictionary() const;
