@@ -7,8 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "props/clothes/water_gun.h"
 #include "props/kitchen/eatable.h"
+#include "props/toys/water_gun.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {

@@ -27,6 +27,15 @@ int NestingBelow(const Node& node) {
   return deepest + (node.GetComponent<IEntity>() ? 1 : 0);
 }
 
+/// A list of kinds, to which the class adds its own.
+void ReadFilter(IFilter& filter, const Json& json, const engine::Reader& reader) {
+  for (const Json& item : json.Items()) {
+    int kind = 0;
+    ID::ReadKind(kind, item, reader);
+    filter.AddInteractors({kind});
+  }
+}
+
 }  // namespace
 
 void IEntity::Describe(engine::Schema<IEntity>& schema) {
@@ -34,7 +43,8 @@ void IEntity::Describe(engine::Schema<IEntity>& schema) {
       .Field("prefabGuid", &IEntity::prefabGuid)
       .Field("path", &IEntity::path)
       .Field("id", &IEntity::id, ID::ReadKind)
-      .Field("MergeId", &IEntity::MergeId);
+      .Field("MergeId", &IEntity::MergeId)
+      .Field("onReleaseFilter", &IEntity::onReleaseFilter, ReadFilter);
 }
 
 void IEntity::OnLoaded(const engine::TemplateOrigin* origin) {

@@ -1,6 +1,7 @@
 #include "props/furniture/doors.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "props/furniture/animated_door.h"
 #include "support/household_test.h"
 
@@ -116,12 +117,37 @@ TEST_F(TapObjects, ShowOneStateAtATimeAndRememberIt) {
   EXPECT_EQ(showing(), "Fish");
 }
 
+TEST_F(TapObjects, BathFoamGrowsOnlyWhileTheTapRuns) {
+  const auto bath = Put("bathroom/Bath", kByTheWall);
+  const Ref<Node> foam = bath->GetNode()->FindBelow("Foam");
+  const auto tap = bath->GetComponentInChildren<IOWaterTap>();
+  EXPECT_EQ(foam->LocalScale().x, 0);
+  TapAndWait(tap, 40);
+  TapAndWait(tap, 1);
+  const float grown = foam->LocalScale().x;
+  EXPECT_GT(grown, 0.2f);
+  player.Wait(kRest);
+  EXPECT_EQ(foam->LocalScale().x, grown);
+}
+
 TEST_F(TapObjects, AHiddenPicturePopsOutOnceAndGoesBack) {
   const auto peeper = Put("haunted_house/GiantPumpkin", kByTheWall)->GetNode()->FindBelow("Peeper");
   TapAndWait(Thing("HidingPlace"), 50);
   EXPECT_EQ(peeper->LocalScale().x, 1);
   TapAndWait(Thing("HidingPlace"), 70);
   EXPECT_EQ(peeper->LocalScale().x, 0);
+}
+
+TEST_F(TapObjects, AWaterTapLeftRunningIsHeardAtTheNextVisit) {
+  const auto tap = Put("bathroom/Basin", kByTheWall)->GetComponentInChildren<IOWaterTap>();
+  TapAndWait(tap);
+  Return();
+  player.Wait(2);
+  EXPECT_TRUE(Thing("Basin")
+                  ->GetNode()
+                  ->FindBelow("Flow")
+                  ->GetComponent<engine::AudioSource>()
+                  ->IsPlaying());
 }
 
 }  // namespace

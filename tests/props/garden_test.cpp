@@ -51,8 +51,10 @@ TEST_F(Garden, ACropIsDugSownWateredAndPickedAcrossLaunches) {
 
 TEST_F(Garden, ARootPlantLoadsAtAnyStageAndIsPulledWhenGrown) {
   const Json patch = Patch(13.2f)->GetComponentInParent<IObject>()->ToJSON({});
-  for (const auto& [saved, picture] : {std::pair{-1, "carrot_seed"}, {-7, "carrot_stage_1"},
-                                       {1, "carrot_stage_2"}, {99, "carrot_stage_3"}}) {
+  for (const auto& [saved, picture] : {std::pair{-1, "carrot_seed"},
+                                       {-7, "carrot_stage_1"},
+                                       {1, "carrot_stage_2"},
+                                       {99, "carrot_stage_3"}}) {
     Json field = patch["children"][0];
     field.Edit("child").Set("CurrentState", saved);
     ComeBackTo(Json::Array({Json(patch).Set("children", Json::Array({field}))}));
@@ -124,6 +126,15 @@ TEST_F(Garden, TheDustbinSwallowsOnlyInPlayAndWithItsLidOff) {
   ComeBackTo(Json::Array({Thing("Dustbin")->ToJSON({}), glove.Set("pos", Vector3(mouth, -20))}));
   player.Wait(kRest);
   EXPECT_TRUE(Thing("Glove"));
+}
+
+TEST_F(Garden, WhatRefusesTheDustbinStaysWhereItWas) {
+  LookAt(36);
+  Carry(Thing("DustbinLid"), {30, -9});
+  const Ref<IObject> child = Drop("characters/Leo", {35, -10});
+  const Vector3 before = child->Position();
+  EXPECT_FALSE(Thing("Dustbin/Inside")->OnHandleInteractee(child));
+  EXPECT_EQ(child->Position(), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "props/kitchen/cooking.h"
 #include "props/kitchen/eatable.h"
+#include "props/kitchen/liquid_dispenser.h"
 #include "props/kitchen/liquids.h"
 #include "props/kitchen/serving.h"
 #include "support/household_test.h"
@@ -154,7 +155,9 @@ TEST_F(Drinks, JuiceIsPouredIntoAGlassKeptAndDrunk) {
   Hold(bottle, glass->Position() + Vector3(0.6f, 1, 0), 40);
   EXPECT_EQ(glass->GetFilledValue(), 0) << "it poured before it had tilted";
   player.WaitUntil([&] { return glass->GetFilledValue() >= 0.5f; }, 200);
+  EXPECT_TRUE(IsEmitting(bottle));
   LetGo();
+  EXPECT_FALSE(IsEmitting(bottle));
   EXPECT_NEAR(bottle->GetFilledValue(), 0.9f, 0.01f);
   EXPECT_NEAR(bottle->LocalRotation().z, 0, 1e-3f);
   const Color juice = bottle->GetLiquidColor();

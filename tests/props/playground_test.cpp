@@ -51,7 +51,9 @@ TEST_F(Playground, OneDroneAtATimeFliesByTheJoystick) {
   const Ref<IObject> first = Thing("Drone");
   const Ref<IObject> second = Drop("toys/moving/Drone", {6, -9.6f});
   const auto stick = engine::FindComponent<engine::Joystick>();
-  const auto isShown = [&] { return stick->GetComponent<engine::RectTransform>()->AnchoredPosition().y > 0; };
+  const auto isShown = [&] {
+    return stick->GetComponent<engine::RectTransform>()->AnchoredPosition().y > 0;
+  };
   const auto steerUp = [&] {
     player.Wait(kRest);
     player.Down(0, stick);
@@ -163,11 +165,29 @@ TEST_F(Playground, AWaterGunSquirtsOnlyWhileAHandHoldsIt) {
 TEST_F(Playground, TheRadioStepsThroughItsStationsAndThenIsOff) {
   LookAt(53);
   const auto speaker = player.Find<engine::AudioSource>("Radio/Speaker");
-  for (const std::string station : {"radio_pop", "radio_island", "radio_country", "", "radio_pop"}) {
+  for (const std::string station :
+       {"radio_pop", "radio_island", "radio_country", "", "radio_pop"}) {
     player.Tap("Radio");
     player.Wait(20);
     EXPECT_EQ(speaker->IsPlaying() ? speaker->Clip()->Name() : "", station);
   }
+}
+
+TEST_F(Playground, TwoMovesInOneStepGiveTheCarNoSpeedOfTheirOwn) {
+  const Ref<IObject> car = Thing("ToyTruck");
+  Hold(car, {8, -10.6f});
+  car->OnMoved({0.01f, 0});
+  car->OnMoved({0.01f, 0});
+  LetGo();
+  EXPECT_NEAR(car->Position().x, 8, 0.3);
+}
+
+TEST_F(Playground, ACarGivesEachPartItsOwnRecordThoughOneWritesNone) {
+  ComeBackTo(Json::Array());
+  Drop("toy_cars/Bus", {10, -10});
+  ASSERT_EQ(HolderOf(Drop("playground/things/Crown", {9.75f, -8.7f})), "CarSeat");
+  ComeBack();
+  EXPECT_EQ(HolderOf(Thing("Crown")), "CarSeat");
 }
 
 }  // namespace

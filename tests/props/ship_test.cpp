@@ -1,7 +1,6 @@
 #include "characters/character_behaviour.h"
 #include "engine/render/camera.h"
 #include "props/clothes/floating_tube.h"
-#include "props/optics/cameras.h"
 #include "support/outing_test.h"
 
 namespace zorpa {
@@ -76,6 +75,22 @@ TEST_F(Ship, ASwimRingGoesRoundItsWearer) {
   EXPECT_FALSE(group->Enabled());
   ring->OnRemovedFromCharacter();
   EXPECT_TRUE(group->Enabled());
+}
+
+TEST_F(Ship, ABallAndADroneKeepToTheStoreyThatTheyAreIn) {
+  const Ref<IObject> drone = Drop("toys/moving/Drone", {9, 1.5f});
+  player.Tap(drone);
+  player.Wait(kRest);
+  EXPECT_GT(drone->Position().y, 0);
+
+  // A ball that is loaded while the camera is below must not take the hold's ceiling for its own.
+  player.Tap("DownButton");
+  player.Wait(2 * kRest);
+  const Ref<IObject> ball = Drop("toys/moving/Ball", {28, 9});
+  for (int step = 0; step < kRest; ++step) {
+    player.Wait();
+    ASSERT_GT(ball->Position().y, 0);
+  }
 }
 
 }  // namespace

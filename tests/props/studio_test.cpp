@@ -168,7 +168,8 @@ TEST_F(Studio, APhotoWithoutAUsableFileKeepsItsStandIn) {
   StorageManager::Write("corrupt.png", "not a picture");
   StorageManager::Write("huge.png", engine::Image(2000, 8).ToPng());
   StorageManager::Write("folder/inner.png", engine::Image(8, 8).ToPng());
-  for (const char* file : {"missing.png", "corrupt.png", "huge.png", "folder/inner.png", "../preferences.json"}) {
+  for (const char* file :
+       {"missing.png", "corrupt.png", "huge.png", "folder/inner.png", "../preferences.json"}) {
     ComeBackTo(Json::Array({record.Set("spritePath", file)}));
     EXPECT_EQ(PhotoWidth(), standIn) << file;
   }
@@ -202,6 +203,36 @@ TEST_F(Studio, HangersKeepOneThingOfTheirKind) {
   EXPECT_EQ(PictureOf(Thing("PinkTowel")), "towel_pink_open");
   Carry(Thing("PinkTowel"), {17, -9});
   EXPECT_EQ(PictureOf(Thing("PinkTowel")), "towel_pink");
+}
+
+TEST_F(Studio, AFastStrokeIsALineAndNotARowOfDots) {
+  const Ref<IObject> chalk = Thing("RedChalk");
+  Hold(chalk, {4.4f, -2.6f});
+  player.Move(0, Target::World(Vector2(chalk->TouchCollider()->Bounds().Center()) +
+                               Vector2(3, -chalk->elevationOffset)));
+  player.Wait(kRest);
+  for (float x = 4.5f; x < 6.2f; x += 0.2f) EXPECT_EQ(ColorAt({x, -2.6f}).Hex(), "F2566BFF") << x;
+}
+
+TEST_F(Studio, LoadingFeedsNothingToSantaOrThePackingTable) {
+  Json cookie = Thing("Cookie")->ToJSON({});
+  Json horse = Thing("RockingHorse")->ToJSON({});
+  ComeBackTo(Json::Array({Thing("Santa")->ToJSON({}), Thing("PackingTable")->ToJSON({}),
+                          cookie.Set("pos", Vector3(47.4f, -7, -20)),
+                          horse.Set("pos", Vector3(36, -6.8f, -20))}));
+  player.Wait(kRest);
+  EXPECT_TRUE(Thing("Cookie"));
+  EXPECT_TRUE(Thing("RockingHorse"));
+}
+
+TEST_F(Studio, TheCameraWorksAgainAfterBeingShutAwayInTheMiddleOfAPhoto) {
+  const Ref<Node> camera = Thing("ToyCamera")->GetNode();
+  player.Tap("ToyCamera");
+  camera->SetActive(false);
+  player.Wait();
+  camera->SetActive(true);
+  TakePhoto();
+  EXPECT_EQ(All("Photo").size(), 1u);
 }
 
 }  // namespace

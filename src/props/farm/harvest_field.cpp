@@ -58,15 +58,23 @@ engine::Routine IOSeed::GrowPlantToNextStage() {
 }
 
 void IOSeed::BloomSeed() {
+  fruitsSpawned = SpawnObject();
+  for (const Ref<IObject>& bloom : fruitsSpawned) {
+    // A flower that is picked early opens on in the child's hand.
+    bloom->Start(ScaleCoroutine(bloom->GetNode(), kBudScale, VECTORONE, 1, Ease::Linear));
+  }
+  flowerBloomed = true;
+}
+
+std::vector<Ref<IObject>> IOSeed::SpawnObject() {
+  std::vector<Ref<IObject>> blooms;
   for (std::size_t i = 0; i < bloomPos.size(); ++i) {
     const Ref<IObject> bloom =
         SpawnInRoom(*this, haveMultiFruits ? flowers.at(i) : flower, bloomPos[i]->Position());
     bloom->SetParent(this);
-    // A flower that is picked early opens on in the child's hand.
-    bloom->Start(ScaleCoroutine(bloom->GetNode(), kBudScale, VECTORONE, 1, Ease::Linear));
-    fruitsSpawned.push_back(bloom);
+    blooms.push_back(bloom);
   }
-  flowerBloomed = true;
+  return blooms;
 }
 
 void IOSeed::OnChildRemoved(Ref<IEntity> child) {

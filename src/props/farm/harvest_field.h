@@ -25,6 +25,7 @@ class IOSeed : public IOSimple {
   int StageCount() const { return static_cast<int>(growthStates.size()); }
   engine::Routine GrowPlantToNextStage();
   void BloomSeed();
+  std::vector<Ref<IObject>> SpawnObject();
 
   std::vector<Ref<engine::Sprite>> growthStates;
   std::vector<Ref<Node>> bloomPos;

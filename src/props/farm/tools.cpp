@@ -4,6 +4,7 @@
 #include "common/extensions.h"
 #include "engine/scene/schema.h"
 #include "props/base/spawning.h"
+#include "props/base/working_end.h"
 #include "props/farm/harvest_field.h"
 #include "props/farm/plants.h"
 
@@ -23,20 +24,15 @@ void IOFarmTool::Describe(engine::Schema<IOFarmTool>& schema) {
   schema.Field("newInteracteeCollider", &IOFarmTool::newInteracteeCollider);
 }
 
-bool IOFarmTool::IsOverlapAABB(Ref<IEntity> other) const {
-  const Rect end = InteracteeCollider()->Bounds();
-  const Rect box = other->Bounds();
-  return end.min.x < box.max.x && box.min.x < end.max.x && end.min.y < box.max.y &&
-         box.min.y < end.max.y;
-}
+bool IOFarmTool::IsOverlapAABB(Ref<IEntity> other) const { return IsWorkingEndOver(*this, other); }
 
 void IOFarmTool::OnSelected() {
-  UseInteracteeShape(newInteracteeCollider);
+  SetNewInteracteeCollider();
   IOSimple::OnSelected();
 }
 
 void IOFarmTool::OnReleased() {
-  ResetInteracteeShape();
+  SetDefaultInteracteeCollider();
   IOSimple::OnReleased();
 }
 

@@ -23,6 +23,9 @@ class IOFarmTool : public IOSimple {
   void TiltTo(float degrees) { SetLocalRotationLerped(engine::Euler(0, 0, degrees)); }
 
  private:
+  void SetNewInteracteeCollider() { UseInteracteeShape(newInteracteeCollider); }
+  void SetDefaultInteracteeCollider() { ResetInteracteeShape(); }
+
   Ref<engine::Collider> newInteracteeCollider;  ///< The blade, the spout or the mouth.
 };
 

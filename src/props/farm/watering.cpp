@@ -54,7 +54,7 @@ void GroundSprinkler::Describe(engine::Schema<GroundSprinkler>& schema) {
 
 void GroundSprinkler::Init() {
   isStatic = true;
-  tap->OnTapped.Subscribe(this, [this](int) { FollowTap(); });
+  tap->OnTapped.Subscribe(this, [this](int state) { OnTap(state); });
   sprinkleEffect->Stop();
 }
 
@@ -66,12 +66,12 @@ void GroundSprinkler::IUpdate() {
 void GroundSprinkler::Startsprinkler(bool isPipeFixed) {
   isFixed = isPipeFixed;
   tap->SetCurrentState(kTapOpen);
-  FollowTap();
+  OnTap(kTapOpen);
 }
 
-void GroundSprinkler::FollowTap() {
+void GroundSprinkler::OnTap(int currentState) {
   if (!isFixed) return;
-  if (tap->CurrentState() == kTapOpen) {
+  if (currentState == kTapOpen) {
     AddGrowingField();
     sprinkleEffect->Play();
   } else {

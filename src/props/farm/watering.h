@@ -57,7 +57,9 @@ class GroundSprinkler : public Unmovable<IObject> {
   void Startsprinkler(bool isPipeFixed);
 
  private:
-  void FollowTap();
+  using IObject::OnTap;
+  /// Follows the tap's state.
+  void OnTap(int currentState);
   void AddGrowingField();
 
   Ref<engine::ParticleSystem> sprinkleEffect;

@@ -3,6 +3,7 @@
 #include "app/scene_builder.h"
 #include "common/extensions.h"
 #include "engine/scene/schema.h"
+#include "entities/container.h"
 #include "entities/interactive_system.h"
 #include "entities/records.h"
 #include "props/furniture/doors.h"
@@ -24,8 +25,12 @@ void IOAnimatedDoor::Describe(engine::Schema<IOAnimatedDoor>& schema) {
       .Field("updateStateAfterSceneLoad", &IOAnimatedDoor::updateStateAfterSceneLoad);
 }
 
-void IOAnimatedDoor::Init() {
+void IOAnimatedDoor::initCloseDoorTouchCollider() {
   closeDoorTouchCollider = KeepClosedTouchShape(*this);
+}
+
+void IOAnimatedDoor::Init() {
+  initCloseDoorTouchCollider();
   IOSimpleTap::Init();
   if (updateStateAfterSceneLoad) {
     ISystem()->onSceneLoaded.Subscribe(this, &IOAnimatedDoor::SceneLoaded);

@@ -22,6 +22,7 @@ class IOAnimatedDoor : public IOSimpleTap {
   std::vector<Ref<Node>> Slots;
 
  private:
+  void initCloseDoorTouchCollider();
   void UpdateCollidersState();
   void ToggleCompartment(Ref<Node> compartment, bool reachable);
   void SceneLoaded();

@@ -1,16 +1,14 @@
 #include "props/furniture/doors.h"
 
-#include <algorithm>
-
 #include "common/extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
+#include "entities/container.h"
 #include "entities/interactive_system.h"
 #include "entities/records.h"
 #include "entities/scrolling_object.h"
-#include "entities/shelf.h"
 #include "entities/wall.h"
 #include "props/furniture/wrappers.h"
 #include "props/light/lights.h"
@@ -176,8 +174,12 @@ void IODrawer::Describe(engine::Schema<IODrawer>& schema) {
       .Field("openDoorTouchCollider", &IODrawer::openDoorTouchCollider);
 }
 
-void IODrawer::Init() {
+void IODrawer::InitCloseDoorTouchCollider() {
   closeDoorTouchCollider = KeepClosedTouchShape(*this);
+}
+
+void IODrawer::Init() {
+  InitCloseDoorTouchCollider();
   IOCompartmentFront::Init();
   originalSortingOrder = sortingGroup->SortingOrder();
 }
@@ -205,73 +207,6 @@ void IODrawer::ToggleCompartment(Ref<Node> compartment, bool open) {
   IOCompartmentFront::ToggleCompartment(compartment, open);
   sortingGroup->SetSortingOrder(open ? sortingGroup->SortingOrder() + kOpenDrawerRise
                                      : originalSortingOrder);
-}
-
-void DoorSet::UpdateChildState(Ref<IODoor> door, const std::vector<Ref<IObject>>& children) {
-  for (const Ref<IObject>& child : children) {
-    if (!child) continue;
-    if (door->IsOverlappingEntity(child)) {
-      child->ToggleAllColliders(door->IsOpen());
-    } else if (!door->IsOpen() && door->IsOverlapAABB(child)) {
-      Forget(child);
-      inBetweenIObjects.push_back(child);
-    }
-  }
-  for (const Ref<IObject>& object : inBetweenIObjects) {
-    if (object) object->ToggleAllColliders(!CheckBothDoorsClosed());
-  }
-}
-
-Ref<IObject> DoorSet::OnPointerDown(Vector2 worldPoint, int pointerId) const {
-  if (CheckBothDoorsClosed()) return {};
-  const auto isTouched = [worldPoint](Ref<IObject> object) {
-    return object && object->IsOverlapPoint(worldPoint);
-  };
-  for (const Ref<IODoor>& door : doors) {
-    if (!door->IsOpen() && isTouched(door) && std::ranges::any_of(inBetweenIObjects, isTouched)) {
-      return door->ISystem()->ScrollingListner()->OnPointerDown(worldPoint, pointerId);
-    }
-  }
-  return {};
-}
-
-bool DoorSet::CheckBothDoorsClosed() const { return std::ranges::none_of(doors, &IODoor::IsOpen); }
-
-void IODoorBasket::Describe(engine::Schema<IODoorBasket>& schema) {
-  schema.Field("doors", &IODoorBasket::doors);
-}
-
-void IODoorBasket::Init() {
-  IOBasket::Init();
-  for (const Ref<IODoor>& door : doors) {
-    door->OnTapped.Subscribe(this, [this](Ref<IODoor> tapped) { UpdateChildState(tapped, child); });
-  }
-}
-
-void IODoorBasket::OnChildRemoved(Ref<IEntity> removed) {
-  IOBasket::OnChildRemoved(removed);
-  Forget(removed);
-}
-
-Ref<IObject> IODoorBasket::OnPointerDown(Vector2 worldPoint, int pointerId) {
-  return DoorSet::OnPointerDown(worldPoint, pointerId);
-}
-
-void IODoorShelf::Describe(engine::Schema<IODoorShelf>& schema) {
-  schema.Field("shelf", &IODoorShelf::shelf).Field("doors", &IODoorShelf::doors);
-}
-
-void IODoorShelf::Init() {
-  isStatic = true;
-  shelf->OnChildDetached.Subscribe(this, [this](Ref<IObject> object) { Forget(object); });
-  for (const Ref<IODoor>& door : doors) {
-    door->OnTapped.Subscribe(
-        this, [this](Ref<IODoor> tapped) { UpdateChildState(tapped, shelf->childrenList); });
-  }
-}
-
-Ref<IObject> IODoorShelf::OnPointerDown(Vector2 worldPoint, int pointerId) {
-  return DoorSet::OnPointerDown(worldPoint, pointerId);
 }
 
 }  // namespace zorpa

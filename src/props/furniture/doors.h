@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "entities/container.h"
 #include "entities/simple.h"
-#include "props/base/passes_drags.h"
+#include "props/base/unmovable.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +12,6 @@ class SortingGroup;
 
 namespace zorpa {
 
-class IEShelf;
 class SimpleLight;
 
 /// A hidden copy of an object's touch polygon, to go back to when it closes.
@@ -21,7 +19,7 @@ Ref<engine::PolygonCollider> KeepClosedTouchShape(const IObject& object);
 
 /// What doors and drawers share: a tap opens or shuts them, and what is in their compartments can
 /// be touched only while they are open.
-class IOCompartmentFront : public PassesDragsWhenStatic<IOSimple> {
+class IOCompartmentFront : public Unmovable<IOSimple> {
  public:
   static void Describe(engine::Schema<IOCompartmentFront>& schema);
 
@@ -98,50 +96,12 @@ class IODrawer : public IOCompartmentFront {
  private:
   Ref<engine::Collider> TouchShape(bool open) const override;
   void ToggleCompartment(Ref<Node> compartment, bool open) override;
+  void InitCloseDoorTouchCollider();
 
   Ref<engine::SortingGroup> sortingGroup;
   Ref<engine::PolygonCollider> openDoorTouchCollider;
   Ref<engine::PolygonCollider> closeDoorTouchCollider;
   int originalSortingOrder = 0;
-};
-
-/// Several doors over one space. What is wholly behind one door follows that door; what is only
-/// partly behind one can be reached while any is open.
-class DoorSet {
- public:
-  void UpdateChildState(Ref<IODoor> door, const std::vector<Ref<IObject>>& children);
-  void Forget(Ref<IEntity> child) { std::erase(inBetweenIObjects, child); }
-  /// Hands the camera a touch that would take something through a shut door.
-  Ref<IObject> OnPointerDown(Vector2 worldPoint, int pointerId) const;
-
-  std::vector<Ref<IODoor>> doors;
-
- private:
-  bool CheckBothDoorsClosed() const;
-
-  std::vector<Ref<IObject>> inBetweenIObjects;
-};
-
-/// A basket behind doors.
-class IODoorBasket : public IOBasket, public DoorSet {
- public:
-  static void Describe(engine::Schema<IODoorBasket>& schema);
-
-  void Init() override;
-  void OnChildRemoved(Ref<IEntity> removed) override;
-  Ref<IObject> OnPointerDown(Vector2 worldPoint, int pointerId) override;
-};
-
-/// Watches a shelf behind doors.
-class IODoorShelf : public IObject, public DoorSet {
- public:
-  static void Describe(engine::Schema<IODoorShelf>& schema);
-
-  void Init() override;
-  Ref<IObject> OnPointerDown(Vector2 worldPoint, int pointerId) override;
-
- private:
-  Ref<IEShelf> shelf;
 };
 
 }  // namespace zorpa

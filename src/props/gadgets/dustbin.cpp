@@ -3,6 +3,7 @@
 #include "app/scene_builder.h"
 #include "app/sound_manager.h"
 #include "engine/scene/schema.h"
+#include "props/base/effects.h"
 
 namespace zorpa {
 
@@ -35,7 +36,7 @@ void IODustbin::Init() {
   id = ID::DUSTBIN;
   onReleaseFilter.AddInteractors({ID::DUSTBIN_TOP});
   vfxPoof = GetComponentInChildren<engine::ParticleSystem>();
-  if (vfxPoof) vfxPoof->Stop();
+  SetPlaying(vfxPoof, false);
 }
 
 bool IODustbin::OnHandleInteractee(Ref<IObject> interactee) {
@@ -63,7 +64,7 @@ bool IODustbin::Swallow(Ref<IObject> rubbish) {
     rubbish->GetNode()->SetPosition(droppedAt);
     return false;
   }
-  if (vfxPoof) vfxPoof->Play();
+  SetPlaying(vfxPoof, true);
   PlaySound(trashSound);
   return true;
 }

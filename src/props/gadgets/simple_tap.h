@@ -1,14 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/animation/easing.h"
 #include "entities/simple.h"
 #include "props/base/passes_drags.h"
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class ParticleSystem;
 }  // namespace engine
@@ -61,6 +62,11 @@ class IOSimpleTap : public PassesDragsWhenStatic<IOSimple> {
   /// The animator's trigger for each state; an empty one plays the state by its number.
   std::vector<std::string> tapTriggers;
   Ref<engine::Animator> animator;
+
+ private:
+  void AddClips();
+
+  std::map<std::string, Ref<engine::AudioClip>> tapClips;  ///< For `audioS`, by key.
 };
 
 /// A tap that runs in state 1, and washes what is held under it.
@@ -72,40 +78,5 @@ class IOWaterTap : public IOSimpleTap {
 
 /// A kitchen mixer whose states are its colours.
 class IOMixerColored : public IOSimpleTap {};
-
-/// Grows its node from nothing while a tap object is in an odd state.
-class ScaleObjectActionOnTap : public engine::Component {
- public:
-  static void Describe(engine::Schema<ScaleObjectActionOnTap>& schema);
-
- protected:
-  void OnCreated() override;
-  void OnStarted() override;
-
- private:
-  void ScaleOjbectOnTap(int currentState);
-  engine::Routine Scale();
-
-  engine::Ease easingFunction = engine::Ease::Linear;
-  Ref<IOSimpleTap> tappableObject;
-  bool scaleUp = true;
-  float scaleSpeed = 1;
-  engine::RoutineHandle scaleRoutine;
-};
-
-/// A fixed prop out of which a picture pops for a moment.
-class PlayPopOnTap : public IObject {
- public:
-  static void Describe(engine::Schema<PlayPopOnTap>& schema);
-
-  void Init() override { isStatic = true; }
-  bool OnTap(Vector2 worldPos, int pointerId) override;
-
- private:
-  engine::Routine Pop();
-
-  Ref<Node> scaleTransform;
-  engine::RoutineHandle popRoutine;
-};
 
 }  // namespace zorpa

@@ -4,7 +4,7 @@
 
 #include "entities/container.h"
 #include "entities/simple.h"
-#include "props/hand_tools/washing.h"
+#include "props/kitchen/washing.h"
 
 namespace zorpa {
 

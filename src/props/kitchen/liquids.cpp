@@ -1,12 +1,16 @@
 #include "props/kitchen/liquids.h"
 
+#include <utility>
+
 #include "app/sound_manager.h"
 #include "common/saved_color.h"
-#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/records.h"
-#include "props/hand_tools/hover.h"
+#include "props/base/effects.h"
+#include "props/base/working_end.h"
+#include "props/kitchen/liquid_dispenser.h"
 
 namespace zorpa {
 namespace {
@@ -17,9 +21,6 @@ constexpr float kTiltRate = 2;
 /// It pours within this many degrees of its tilt.
 constexpr float kTiltTolerance = 7;
 constexpr float kNearlyFull = 0.99f;
-constexpr float kIntoDispenserStep = 0.075f;
-constexpr float kDispenserDelay = 0.25f;
-constexpr float kTintSeconds = 4;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ void IOLiquidFiller::Describe(engine::Schema<IOLiquidFiller>& schema) {
       .Field("emptySound", &IOLiquidFiller::emptySound, ReadSoundKey)
       .Field("rotateInfinitely", &IOLiquidFiller::rotateInfinitely)
       .Field("fillerRenderer", &IOLiquidFiller::fillerRenderer)
+      .Field("pourEffect", &IOLiquidFiller::pourEffect)
       .Field("fillerRotation", &IOLiquidFiller::fillerRotation)
       .Field("fillerSpeed", &IOLiquidFiller::fillerSpeed)
       .Field("liquidColor", &IOLiquidFiller::liquidColor);
@@ -77,7 +79,7 @@ void IOLiquidFiller::OnReleased() {
 
 bool IOLiquidFiller::OnHover(Ref<IEntity> interactor) {
   if (const Ref<IOLiquidFiller> other = interactor.As<IOLiquidFiller>()) {
-    PourInto(other);
+    ShowStream(PourInto(other) ? other : nullptr);
   } else if (interactor->id == ID::CHARACTER_MOUTH && !IsCarrierEmpty() && RotateFiller()) {
     carrierTilted = true;
     EmptyTheCarrier();
@@ -85,13 +87,27 @@ bool IOLiquidFiller::OnHover(Ref<IEntity> interactor) {
   return IOSimple::OnHover(interactor);
 }
 
-void IOLiquidFiller::PourInto(Ref<IOLiquidFiller> other) {
+bool IOLiquidFiller::PourInto(Ref<IOLiquidFiller> other) {
   if (other->IsCarrierFull() || IsCarrierEmpty()) {
     SetLocalRotationLerped(engine::kNoRotation);
-  } else if (RotateFiller()) {
-    other->FillCarrier(liquidColor);
-    EmptyTheCarrier();
+    return false;
   }
+  if (!RotateFiller()) return false;
+  other->FillCarrier(liquidColor);
+  EmptyTheCarrier();
+  return true;
+}
+
+void IOLiquidFiller::ShowStream(Ref<IEntity> target) const {
+  if (!pourEffect) return;
+  SetPlaying(pourEffect, static_cast<bool>(target));
+  if (!target) return;
+  // It pours over a glass anywhere within reach, so the stream is aimed at the glass.
+  const Ref<Node> lip = pourEffect->GetNode();
+  const Vector2 way =
+      Vector2(target->Bounds().Center().x, target->Top()) - Vector2(lip->Position());
+  lip->SetEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+  pourEffect->SetStartColor(liquidColor);
 }
 
 void IOLiquidFiller::OnHoverExit(Ref<IEntity> interactor) {
@@ -99,6 +115,7 @@ void IOLiquidFiller::OnHoverExit(Ref<IEntity> interactor) {
   if (carrierTilted) PlaySound(emptySound);
   carrierTilted = false;
   hasSounded = false;
+  ShowStream({});
   IOSimple::OnHoverExit(interactor);
 }
 
@@ -108,10 +125,9 @@ bool IOLiquidFiller::FillCarrier(Color fillColor) {
 }
 
 bool IOLiquidFiller::EmptyTheCarrier() {
-  if (!hasSounded) {
-    PlaySound(drinkSound);
-    PlaySound(pourSound);
-    hasSounded = true;
+  if (!std::exchange(hasSounded, true)) {
+    PlayDrinkSound();
+    PlayPourSound();
   }
   if (rotateInfinitely) return true;
   SetFillerPropertyBlock(level - kDelta * fillerSpeed, tint);
@@ -193,79 +209,6 @@ void IOBottle::Init() {
 
 bool IOBottle::OnHoverEnter(Ref<IEntity> interactor) {
   return (interactor.As<IOGlass>() && !IsCarrierEmpty()) || IOVessel::OnHoverEnter(interactor);
-}
-
-void IELiquidDispenser::Describe(engine::Schema<IELiquidDispenser>& schema) {
-  schema.Field("restPoint", &IELiquidDispenser::restPoint)
-      .Field("liquidColor", &IELiquidDispenser::liquidColor);
-}
-
-void IELiquidDispenser::Init() {
-  id = ID::LIQUIDFILLER;
-  juiceFillAnimator = GetComponent<engine::Animator>();
-  TogglePourAnimation(false);
-}
-
-bool IELiquidDispenser::OnHandleInteractee(Ref<IObject> interactee) {
-  const Ref<IOGlass> glass = interactee.As<IOGlass>();
-  if (childEntity || !glass) return false;
-  const Vector3 place{restPoint.x, glass->PositionAfterSettingBottom(restPoint.y).y, restPoint.z};
-  glass->SetParent(this);
-  childEntity = glass;
-  const auto settle = LerpFunction::GetLerpFunction(engine::Easing::OutQuad, kIntoDispenserStep);
-  glass->MoveTo(
-      place, settle.Then([self = Ref(this)](Ref<IObject> placed) { self->OnObjectPlaced(placed); }),
-      true);
-  return true;
-}
-
-void IELiquidDispenser::OnChildRemoved(Ref<IEntity>) {
-  // A glass that is snatched away never hovers here, so nothing else would stop the stream.
-  if (liquidFillCoroutine) TogglePourAnimation(false);
-  liquidFillCoroutine.Stop();
-  childEntity = nullptr;
-}
-
-Json IELiquidDispenser::ToJSON(Json node) {
-  node = Records::OrNew(std::move(node));
-  if (childEntity) node.Set("child", childEntity->ToJSON({}));
-  return node;
-}
-
-void IELiquidDispenser::FromJSON(const Json& node) { RestoreChild(node["child"]); }
-
-void IELiquidDispenser::TogglePourAnimation(bool value) { PlayAnim(juiceFillAnimator, value); }
-
-void IELiquidDispenser::OnObjectPlaced(Ref<IObject> glass) {
-  if (glass != childEntity || liquidFillCoroutine) return;
-  liquidFillCoroutine = Start(FillGlass(childEntity));
-}
-
-engine::Routine IELiquidDispenser::FillGlass(Ref<IOLiquidFiller> glass) {
-  co_await engine::Seconds(kDispenserDelay);
-  TogglePourAnimation(true);
-  while (glass && !glass->FillCarrier(liquidColor)) co_await engine::NextFrame();
-  TogglePourAnimation(false);
-}
-
-void IOLiquidCarrier::Init() {
-  IOSimple::Init();
-  if (const Ref<Node> child = GetNode()->Find("filler")) {
-    filler = child->GetComponent<engine::SpriteRenderer>();
-  }
-  if (filler) filler->SetColor(engine::kClear);
-}
-
-void IOLiquidCarrier::FillLiquid(Ref<ILiquidFiller> liquidFiller, float waitTime) {
-  if (liquidFiller && !colorRoutine) colorRoutine = Start(TakeColor(liquidFiller, waitTime));
-}
-
-engine::Routine IOLiquidCarrier::TakeColor(Ref<ILiquidFiller> liquidFiller, float waitTime) {
-  for (; waitTime > 0 && liquidFiller; waitTime -= kDelta) co_await engine::NextFrame();
-  for (float t = 0; t < kTintSeconds && filler && liquidFiller; t += kDelta) {
-    filler->SetColor(engine::Lerp(filler->GetColor(), liquidFiller->GetLiquidColor(), t));
-    co_await engine::NextFrame();
-  }
 }
 
 }  // namespace zorpa

@@ -5,7 +5,7 @@
 #include "entities/simple.h"
 
 namespace engine {
-class Animator;
+class ParticleSystem;
 }
 
 namespace zorpa {
@@ -39,6 +39,9 @@ class IOLiquidFiller : public IOSimple {
  protected:
   virtual void SetDefaultInteracteeCollider() {}
   virtual void SetNewInteracteeCollider() {}
+  /// Each is played once in a hover.
+  virtual void PlayDrinkSound() { PlaySound(drinkSound); }
+  virtual void PlayPourSound() { PlaySound(pourSound); }
   void SetFillerPropertyBlock(float value, Color color);
 
   /// What it holds at first, and what it pours.
@@ -47,7 +50,10 @@ class IOLiquidFiller : public IOSimple {
  private:
   /// One frame's tilting. True once it is far enough over to pour.
   bool RotateFiller();
-  void PourInto(Ref<IOLiquidFiller> other);
+  /// True in a frame in which some has flowed.
+  bool PourInto(Ref<IOLiquidFiller> other);
+  /// With no target, the stream stops.
+  void ShowStream(Ref<IEntity> target) const;
 
   std::string pourSound;
   std::string drinkSound = "sfx_drink";
@@ -56,8 +62,9 @@ class IOLiquidFiller : public IOSimple {
   /// It never runs dry, and shows no level.
   bool rotateInfinitely = false;
   Ref<engine::SpriteRenderer> fillerRenderer;
-  float fillerRotation = 0;  ///< The pouring tilt in degrees. With 0 it never pours.
-  float fillerSpeed = 1;     ///< Fillings a second.
+  Ref<engine::ParticleSystem> pourEffect;  ///< At its lip, flowing along its own x. Optional.
+  float fillerRotation = 0;                ///< The pouring tilt in degrees. With 0 it never pours.
+  float fillerSpeed = 1;                   ///< Fillings a second.
 
   float level = 1;
   Color tint = engine::kWhite;
@@ -99,53 +106,6 @@ class IOBottle : public IOVessel {
  public:
   void Init() override;
   bool OnHoverEnter(Ref<IEntity> interactor) override;
-};
-
-/// A juice machine. It fills a glass that is held under it or put in it.
-class IELiquidDispenser : public IEntity {
- public:
-  static void Describe(engine::Schema<IELiquidDispenser>& schema);
-
-  void Init() override;
-  bool OnHandleInteractee(Ref<IObject> interactee) override;
-  void OnChildRemoved(Ref<IEntity> child) override;
-  Json ToJSON(Json node) override;
-  void FromJSON(const Json& node) override;
-
-  void TogglePourAnimation(bool value);
-
-  Color liquidColor = engine::kWhite;
-
- private:
-  void OnObjectPlaced(Ref<IObject> glass);
-  engine::Routine FillGlass(Ref<IOLiquidFiller> glass);
-
-  Vector3 restPoint{0};  ///< Where the glass stands, in its own units.
-  Ref<IOLiquidFiller> childEntity;
-  Ref<engine::Animator> juiceFillAnimator;
-  engine::RoutineHandle liquidFillCoroutine;
-};
-
-/// A source for an `IOLiquidCarrier`.
-class ILiquidFiller {
- public:
-  virtual ~ILiquidFiller() = default;
-  virtual Ref<IEntity> GetEntity() = 0;
-  virtual Color GetLiquidColor() const = 0;
-};
-
-/// A prop whose child "filler" is clear until a source tints it.
-class IOLiquidCarrier : public IOSimple {
- public:
-  void Init() override;
-  /// Takes on the source's colour after `waitTime` seconds. Ignored while it is being filled.
-  void FillLiquid(Ref<ILiquidFiller> liquidFiller, float waitTime);
-
- private:
-  engine::Routine TakeColor(Ref<ILiquidFiller> liquidFiller, float waitTime);
-
-  Ref<engine::SpriteRenderer> filler;
-  engine::RoutineHandle colorRoutine;
 };
 
 }  // namespace zorpa

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "entities/stack.h"
-#include "props/hand_tools/washing.h"
+#include "props/kitchen/washing.h"
 
 namespace zorpa {
 

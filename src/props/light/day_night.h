@@ -1,6 +1,6 @@
 #pragma once
 
-#include "props/base/passes_drags.h"
+#include "props/base/unmovable.h"
 
 namespace engine {
 class Animator;
@@ -10,7 +10,7 @@ class GlobalLight;
 namespace zorpa {
 
 /// The switch under the room's camera that turns day into night. It owns the room's light.
-class IODayNight : public PassesDragsWhenStatic<IObject> {
+class IODayNight : public Unmovable<IObject> {
  public:
   static constexpr int kNight = 0;
   static constexpr int kDay = 1;

@@ -32,7 +32,7 @@ void SimpleLight::Describe(engine::Schema<SimpleLight>& schema) {
       .Requires<engine::SpriteRenderer>();
 }
 
-void SimpleLight::OnCreated() { Show(); }
+void SimpleLight::InitLightData() { TurnOffLight(); }
 
 void SimpleLight::OnEnabled() {
   WhenRoomIsLoaded(this, [this](Ref<InteractiveSystem> room) { Init(room); });

@@ -28,13 +28,15 @@ class SimpleLight : public engine::Component {
   bool IsOn() const { return lightState == LightState::ONN; }
 
  protected:
-  void OnCreated() override;
+  void OnCreated() override { InitLightData(); }
   void OnEnabled() override;
 
  private:
   static constexpr float kDayBlend = 0.2f;
 
   void Init(Ref<InteractiveSystem> iSystem);
+  /// Gives the sprite the off look before anything has switched it.
+  void InitLightData();
   void UpdateLightDataBasedOnSurroundingLight(float lightFactor);
   void Show() const;
 

@@ -17,7 +17,7 @@ void IOSeeSaw::Describe(engine::Schema<IOSeeSaw>& schema) {
 void IOSeeSaw::Init() {
   for (const Ref<IOChair>& chair : {leftChair, rightChair}) {
     chair->OnObjectAdded.Subscribe(this, &IOSeeSaw::OnCharacterAttachedToSeeSaw);
-    chair->OnObjectRemoved.Subscribe(this, &IOSeeSaw::FollowRiders);
+    chair->OnObjectRemoved.Subscribe(this, &IOSeeSaw::OnCharacterRemovedFromSeeSaw);
     chair->SetISystem(ISystem());
   }
 }

@@ -17,6 +17,7 @@ class IOSeeSaw : public IObject {
 
  private:
   void OnCharacterAttachedToSeeSaw(Ref<IObject> child);
+  void OnCharacterRemovedFromSeeSaw() { FollowRiders(); }
   void FollowRiders();
   float Tilt() const;
   engine::Routine TriggerSeeSawAction();

@@ -33,8 +33,10 @@ void TimeClock::Spawn() { label->SetText(getTime()); }
 std::string TimeClock::getTime() {
   const engine::Time::DateTime now = engine::Time::LocalNow();
   blink = !blink;
-  return fmt::format("{:02}{}{:02}", now.hour % 12, blink ? " : " : "   ", now.minute);
+  return dualNumber(now.hour % 12) + (blink ? " : " : "   ") + dualNumber(now.minute);
 }
+
+std::string TimeClock::dualNumber(int number) { return fmt::format("{:02}", number); }
 
 void IEClock::Describe(engine::Schema<IEClock>& schema) { schema.Field("timer", &IEClock::timer); }
 

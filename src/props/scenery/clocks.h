@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "props/base/passes_drags.h"
+#include "props/base/unmovable.h"
 
 namespace engine {
 class Text;
@@ -24,6 +24,7 @@ class TimeClock : public engine::Component {
   engine::Routine Tick();
   void Spawn();
   std::string getTime();
+  static std::string dualNumber(int number);
 
   bool blink = false;
 };
@@ -40,7 +41,7 @@ class IEClock : public engine::Component {
 };
 
 /// A clock with three hands, which are drawn pointing at twelve.
-class IOAnalogClock : public PassesDragsWhenStatic<IObject> {
+class IOAnalogClock : public Unmovable<IObject> {
  public:
   static void Describe(engine::Schema<IOAnalogClock>& schema);
 

@@ -5,6 +5,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "props/base/effects.h"
 
 namespace zorpa {
 
@@ -28,6 +29,10 @@ void Brush::UpdateBrush(Vector2 spriteBounds, Vector2 brushPosition,
   properties.SetFloat("_BrushScale", brushScale);
   properties.SetFloat("_BrushRotation", brushRotation);
   properties.SetFloat("_BrushOpacity", brushOpacity);
+}
+
+void Brush::SetStrokeStart(Vector2 position) const {
+  paintMaterial->Properties().SetVector("_StrokeStart", {position, 0, 0});
 }
 
 void Brush::ToggleEraser(bool erases) const {
@@ -86,13 +91,19 @@ void IODrawingBoard::Init() {
   ChangeMixedColor();
 }
 
-void IODrawingBoard::StartPainting(Vector3 paintCanPos, bool isMultiColorBrush) {
+void IODrawingBoard::StartPainting(Vector3 paintCanPos, bool isMultiColorBrush, Vector3 from) {
+  brush->SetStrokeStart(paintable->GetNode()->InverseTransformPoint(from));
+  UpdateActivePaintable(paintable, paintCanPos, isMultiColorBrush);
+}
+
+void IODrawingBoard::UpdateActivePaintable(Ref<Paintable> paintableBoard, Vector3 paintCanPos,
+                                           bool isMultiColorBrush) {
   if (isMultiColorBrush && ColorLerpComplete()) ChangeMixedColor();
-  const Rect picture = paintable->PaintableSprite()->Bounds();
+  const Rect picture = paintableBoard->PaintableSprite()->Bounds();
   brush->UpdateBrush({picture.min.x, picture.max.x},
-                     paintable->GetNode()->InverseTransformPoint(paintCanPos),
+                     paintableBoard->GetNode()->InverseTransformPoint(paintCanPos),
                      glm::scale(engine::Matrix{1}, Vector3{1 / brush->brushScale}));
-  paintable->UpdateSprite();
+  paintableBoard->UpdateSprite();
 }
 
 Color IODrawingBoard::GetMixedColor() {
@@ -131,7 +142,8 @@ void IOChalk::Init() {
 
 bool IOChalk::OnHoverEnter(Ref<IEntity> interactor) {
   if (!interactor.As<IODrawingBoard>()) return IOSimple::OnHoverEnter(interactor);
-  if (vfxSprayEffect) vfxSprayEffect->Play();
+  lastTip = Tip();
+  SetPlaying(vfxSprayEffect, true);
   return true;
 }
 
@@ -141,13 +153,14 @@ bool IOChalk::OnHover(Ref<IEntity> interactor) {
     board->brush->brushColor = color;
     board->brush->brushScale = brushScale;
     board->brush->ToggleEraser(isEraser);
-    board->StartPainting(LocalPosition() + paintOffset, isMixedColor);
+    board->StartPainting(Tip(), isMixedColor, lastTip);
+    lastTip = Tip();
   }
   return IOSimple::OnHover(interactor);
 }
 
 void IOChalk::OnHoverExit(Ref<IEntity> interactor) {
-  if (vfxSprayEffect) vfxSprayEffect->Stop();
+  SetPlaying(vfxSprayEffect, false);
   IOSimple::OnHoverExit(interactor);
 }
 

@@ -17,6 +17,8 @@ class Brush : public engine::Asset {
 
   /// Readies the paint material for one dab. `spriteBounds` is the picture's least and greatest x.
   void UpdateBrush(Vector2 spriteBounds, Vector2 brushPosition, const engine::Matrix& trs) const;
+  /// The dab is drawn out from here, so that a fast stroke is a line and not a row of dots.
+  void SetStrokeStart(Vector2 position) const;
   void ToggleEraser(bool erases) const;
 
   Ref<engine::Material> paintMaterial;
@@ -54,14 +56,16 @@ class IODrawingBoard : public Unmovable<IObject> {
   static void Describe(engine::Schema<IODrawingBoard>& schema);
 
   void Init() override;
-  /// One dab at a point of the world.
-  void StartPainting(Vector3 paintCanPos, bool isMultiColorBrush);
+  /// One dab at a point of the world, drawn out from where the last one was.
+  void StartPainting(Vector3 paintCanPos, bool isMultiColorBrush, Vector3 from);
 
   Ref<Brush> brush;
   Ref<engine::Material> spriteMaterial;
   Ref<engine::Material> paintMaterial;
 
  private:
+  void UpdateActivePaintable(Ref<Paintable> paintableBoard, Vector3 paintCanPos,
+                             bool isMultiColorBrush);
   Color GetMixedColor();
   void ChangeMixedColor();
   /// Blends the brush's colour on by a frame. True when it has reached the next one.
@@ -88,6 +92,8 @@ class IOChalk : public IOSimple {
   void OnHoverExit(Ref<IEntity> interactor) override;
 
  private:
+  Vector3 Tip() const { return LocalPosition() + paintOffset; }
+
   Color color = engine::kWhite;
   float brushScale = 0.05f;
   Vector3 paintOffset{0};     ///< From its position to its tip.
@@ -95,6 +101,7 @@ class IOChalk : public IOSimple {
   bool isEraser = false;
 
   Ref<engine::ParticleSystem> vfxSprayEffect;
+  Vector3 lastTip{0};
 };
 
 }  // namespace zorpa

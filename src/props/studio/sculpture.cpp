@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/records.h"
+#include "props/base/effects.h"
 
 namespace zorpa {
 
@@ -21,13 +22,13 @@ void IOSculpture::Init() {
 
 bool IOSculpture::ChangeSprite() {
   if (currentIndex == LastStage()) return false;
-  Poof();
+  SetPlaying(poofEffect, true);
   ShowStage(currentIndex + 1);
   return true;
 }
 
 bool IOSculpture::OnTap(Vector2, int) {
-  Poof();
+  SetPlaying(poofEffect, true);
   if (++tapCount % 2 == 0) ShowStage(currentIndex - 1);
   return true;
 }
@@ -38,10 +39,6 @@ void IOSculpture::ShowStage(int stage) {
   spriteRenderer->SetSprite(sprite);
   ColliderExtension::ClampToSprite(MainCollider(), sprite);
   ColliderExtension::CopyFrom(TouchCollider(), MainCollider());
-}
-
-void IOSculpture::Poof() const {
-  if (poofEffect) poofEffect->Play();
 }
 
 Json IOSculpture::ToJSON(Json node) {

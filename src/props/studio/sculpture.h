@@ -24,7 +24,6 @@ class IOSculpture : public Unmovable<IOSimple> {
  private:
   int LastStage() const { return static_cast<int>(spritesToChange.size()) - 1; }
   void ShowStage(int stage);
-  void Poof() const;
 
   std::vector<Ref<engine::Sprite>> spritesToChange;
   Ref<engine::ParticleSystem> poofEffect;

@@ -17,7 +17,6 @@ void IOBall::Init() {
   IOSimple::Init();
   onReleaseFilter.AddInteractors({ID::BOUNCEAREA});
   colliderSize = MainCollider()->Size() / 2.f;
-  ceilingHeight = ISystem()->CameraPosition().y + ISystem()->cameraSize.y / 2 - colliderSize.y;
   newPosition = oldPosition = Position();
 }
 
@@ -27,6 +26,7 @@ void IOBall::SetUpSimulation(float ground, float zOrder, float leftBoundary, flo
   leftLimit = leftBoundary != 0 ? leftBoundary : scroller->leftLimit - reach;
   rightLimit = rightBoundary != 0 ? rightBoundary : scroller->rightLimit + reach;
   groundLevel = ground + colliderSize.y;
+  ceilingHeight = ISystem()->StoreyBottom(groundLevel) + ISystem()->cameraSize.y - colliderSize.y;
   newPosition = Vector3Extension::SetZ(Position(), zOrder);
   oldPosition = newPosition - direction;
   simulate = true;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kMaxTilt = 8;
 constexpr float kAngleSettleTime = 0.38f;
+/// Its range, from the ceiling of the storey that it is in.
 constexpr float kLowestY = -10.5f;
 constexpr float kHighestY = -1.5f;
 
@@ -83,10 +84,12 @@ void IODrone::Fly() {
   SetLocalRotation(engine::Euler(0, 0, angle));
 
   const Rect room = ISystem()->ScrollingListner()->Bounds();
+  const float ceiling = ISystem()->StoreyBottom(Position().y) + ISystem()->cameraSize.y;
   const Vector2 to =
       Vector2(Position()) + joystick->Direction() * engine::Time::kDelta * flyingSpeed;
   GetNode()->SetPosition({engine::Clamp(to.x, room.min.x, room.max.x),
-                          engine::Clamp(to.y, kLowestY, kHighestY), Position().z});
+                          engine::Clamp(to.y, ceiling + kLowestY, ceiling + kHighestY),
+                          Position().z});
 }
 
 Ref<engine::Joystick> DroneController::GetDroneController(Ref<engine::Joystick> joystickTemplate) {

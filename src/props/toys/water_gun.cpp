@@ -1,4 +1,4 @@
-#include "props/clothes/water_gun.h"
+#include "props/toys/water_gun.h"
 
 #include "app/sound_manager.h"
 #include "engine/scene/schema.h"

@@ -16,6 +16,8 @@ class Washing {
   void End();
 
  private:
+  void SetParticleEffect(const IEntity& dish, Vector3 foamPoint);
+
   Ref<engine::ParticleSystem> foamEffect;
 };
 
