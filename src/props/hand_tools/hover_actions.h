@@ -9,6 +9,7 @@
 #include "props/hand_tools/hover_data.h"
 
 namespace engine {
+class Animator;
 class AudioClip;
 class AudioSource;
 }  // namespace engine
