@@ -1,5 +1,5 @@
 // A papered wall or floor. The new paper shows in a circle, _MaskSize across, about _MaskPos.
-// Papers repeat at their own size; the surface's sprite gives only the outline.
+// Papers repeat at their own size; the surface is always a filled rectangle.
 uniform sampler2D _MainTex;
 uniform vec2 _MainTex_Size;
 uniform vec4 _Color_MainTex;
@@ -19,5 +19,5 @@ void main() {
     float inside = 0.5 * _MaskSize - distance(vLocal, _MaskPos.xy);
     paper = mix(paper, newPaper, smoothstep(0.0, kEdge, inside));
   }
-  fragColor = Lit(vec4(paper, 1.0) * vColor * SpriteColor().a);
+  fragColor = Lit(vec4(paper, 1.0) * vColor);
 }

@@ -115,12 +115,14 @@ void BodyWear::SetCustomizableData(const std::string& guid, const Json& node) {
 
 Ref<engine::Sprite> BodyWear::UpdateSprite(std::string_view key, std::string_view guid) {
   const auto piece = std::ranges::find(kPieces, key, &Piece::key);
-  if (piece == std::end(kPieces)) return {};
-  if (!guid.empty()) {
-    this->*piece->sprite = Look::LoadSprite(guid);
-    CustomizedData().Set(key, guid);
-  }
-  return this->*piece->sprite;
+  return piece == std::end(kPieces) ? nullptr : ApplySprite(guid, key, this->*piece->sprite);
+}
+
+Ref<engine::Sprite> BodyWear::ApplySprite(std::string_view guid, std::string_view key,
+                                          Ref<engine::Sprite>& target) {
+  if (guid.empty()) return target;
+  CustomizedData().Set(key, guid);
+  return target = Look::LoadSprite(guid);
 }
 
 }  // namespace zorpa

@@ -49,6 +49,8 @@ class BodyWear : public IOStack, public ICustomizable {
   Ref<engine::Sprite> leftLeg;
 
  private:
+  Ref<engine::Sprite> ApplySprite(std::string_view guid, std::string_view key,
+                                  Ref<engine::Sprite>& target);
   void Unfold();
   void Fold();
 

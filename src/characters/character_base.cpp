@@ -61,6 +61,11 @@ void CharacterBase::PlaceInsideScene(const Json& node) {
 Json CharacterBase::GetSceneStateData() {
   Json node = PaletteObject::GetSceneStateData();
   if (stateManager->currentState) node.Set("CharacterState", stateManager->currentState->ToJSON());
+  // Rides are not taken up again, so a rider comes back on the floor instead of in mid-air.
+  if (Parent() && (Parent()->id == ID::TRAMPOLINE || Parent()->id == ID::SLIDE)) {
+    const float floor = FloorAtFeet();
+    node.Set("pos", Vector3{Position().x, floor, ISystem()->mainGround->GetZOrder(floor)});
+  }
   return node;
 }
 
@@ -70,14 +75,17 @@ void CharacterBase::PutDown(Ref<IObject> object) {
 }
 
 void CharacterBase::DropAtFeet(Ref<IObject> object) const {
+  const float floor = FloorAtFeet();
+  object->DropTo(floor, ISystem()->mainGround->GetZOrder(floor));
+}
+
+float CharacterBase::FloorAtFeet() const {
   constexpr float kInFront = 0.1f;
-  const Ref<IEMainGround> floor = ISystem()->mainGround;
   float bottom = Bottom();
   for (const Ref<IEntity>& carrier : GetNode()->GetComponentsInParent<IEntity>()) {
     if (carrier->id != ID::GROUND) bottom = std::min(bottom, carrier->Bottom());
   }
-  bottom = std::max(bottom - kInFront, floor->Bottom());
-  object->DropTo(bottom, floor->GetZOrder(bottom));
+  return std::max(bottom - kInFront, ISystem()->mainGround->Bottom());
 }
 
 }  // namespace zorpa

@@ -40,8 +40,11 @@ class CharacterBase : public PaletteObject, public IStateManagerDelegate, public
   Ref<IEBed> CurrentBed;
 
  protected:
-  /// Lets it fall to the floor in front of the feet, or of the furniture that they are on.
   void DropAtFeet(Ref<IObject> object) const;
+
+ private:
+  /// The height of the floor just in front of the feet, or of the furniture that they are on.
+  float FloorAtFeet() const;
 };
 
 }  // namespace zorpa

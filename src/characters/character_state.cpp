@@ -51,6 +51,10 @@ void CharacterState::TakeShape(Ref<engine::BoxCollider> shape, bool mirrored) co
 
 void CharacterState::OnReset() { character->animator->Play("idle"); }
 
+void CharacterState::SetAnimation(const std::string& name) const {
+  if (!name.empty()) character->animator->Play(name);
+}
+
 Json CharacterState::ToJSON() {
   if (!pending.IsNull()) return pending;
   Json node = IState::ToJSON();
@@ -62,8 +66,7 @@ Json CharacterState::ToJSON() {
 
 void CharacterState::FromJSON(const Json& node) {
   const std::string state = node["name"].AsString();
-  const std::string animation = node["animation"].AsString();
-  if (state == STAND && !animation.empty()) character->animator->Play(animation);
+  if (state == STAND) SetAnimation(node["animation"].AsString());
   // Furniture that is part of the scene has the empty GUID.
   const Json& guid = node[FurnitureKey(state)];
   if (!guid.IsString()) return;

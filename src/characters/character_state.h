@@ -45,6 +45,7 @@ class CharacterState : public IState {
   Ref<engine::BoxCollider> touchCollider;
 
  private:
+  void SetAnimation(const std::string& name) const;
   engine::Routine SetProperAnimation(Fits fits);
   std::vector<Ref<IEntity>> EntitiesNearby() const;
 

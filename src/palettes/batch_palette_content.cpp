@@ -47,6 +47,7 @@ void BatchPaletteContent::SetObjects(const PaletteTab* tab) {
   batchIndex = -1;
   if (!tab) return;
   BuildPages(*tab);
+  engine::Log("Pages : {}", batches.size());
   HeadFor(0);
   swipe.targetPosition = RestingX(0);
   SetLocalX(GetNode(), swipe.targetPosition);
@@ -85,6 +86,7 @@ void BatchPaletteContent::StartLoading(int index) {
 }
 
 engine::Routine BatchPaletteContent::SetBatch(int index) {
+  engine::Log("Loading page {}", index);
   co_await engine::NextFrame();
   if (batchIndex != index && CurrentBatch()) CurrentBatch()->Unload(false);
   batchIndex = index;
@@ -131,6 +133,7 @@ Ref<IObject> BatchPaletteContent::OnPointerDown(Vector2 worldPoint, int pointerI
   dragObject = GetDragCharacter(worldPoint);
   dragStart = worldPoint;
   swipe.Begin(pointerId, TouchX(worldPoint), GetNode()->LocalPosition().x);
+  engine::Log("offset is {}", swipe.Offset());
   return palette;
 }
 
@@ -191,7 +194,10 @@ void BatchPaletteContent::RemoveObjectFromPalette(Ref<PaletteObject> paletteObje
   CurrentBatch()->RemoveObjectFromBatch(paletteObject);
   paletteObject->EnableTouchCollider(true);
   paletteObject->SetLocalScaleLerped(scaleFactor);
-  if (!CurrentBatch()->Slots().empty()) return;
+  const std::size_t currentCount = CurrentBatch()->Slots().size();
+  engine::Log(":::::: current character count is {} in batch Index {} :::::", currentCount,
+              batchIndex);
+  if (currentCount > 0) return;
   OnSwipe(batchIndex + 1 < LastIndex());
   StartLoading(nextBatchIndex);
 }

@@ -61,26 +61,49 @@ void CharacterDatabase::SaveCharacterState(Ref<PaletteObject> paletteObject) {
 }
 
 PaletteTab CharacterDatabase::GetTab(int types) const {
-  static constexpr GuidList kByAge[] = {
-      &CharacterPaletteData::maleGUIDs, &CharacterPaletteData::femaleGUIDs,
-      &CharacterPaletteData::toddlerGUIDs, &CharacterPaletteData::newBornGUIDs,
-      &CharacterPaletteData::oldAgeGUIDs};
   PaletteTab tab;
-  if (types >= Male && types <= OldAge) Gather(tab, kByAge[types], false);
-  if (types == Creator) {
-    Gather(tab, &CharacterPaletteData::adultGUIDs, true);
-    tab.AddAll(allCustomCharacters);
+  switch (types) {
+    case Male:
+      tab.AddAll(GetAllMaleGuids());
+      break;
+    case Female:
+      tab.AddAll(GetAllFemaleGuids());
+      break;
+    case Toddler:
+      tab.AddAll(GetAllToddlerGuids());
+      break;
+    case NewBorn:
+      tab.AddAll(GetAllNewBornGuids());
+      break;
+    case OldAge:
+      tab.AddAll(GetAllOldAgeGuids());
+      break;
+    case Creator:
+      tab.AddAll(GetCreatorMaleGuids());
+      break;
+    default:
+      break;
   }
   return tab;
 }
 
-void CharacterDatabase::Gather(PaletteTab& tab, GuidList list, bool ofCreator) const {
-  for (const auto& entry : data) {
-    if ((entry->island == IslandNames::CharacterCreator) == ofCreator) tab.AddAll((*entry).*list);
-  }
+CharacterDatabase::Guids CharacterDatabase::GetCreatorMaleGuids() const {
+  Guids guids = Gather(&CharacterPaletteData::adultGUIDs, true);
+  std::ranges::copy(allCustomCharacters, std::back_inserter(guids));
+  return guids;
 }
 
-std::vector<std::string> CharacterDatabase::GetAllCustomCharacterGuids() {
+CharacterDatabase::Guids CharacterDatabase::Gather(Guids CharacterPaletteData::*list,
+                                                   bool ofCreator) const {
+  Guids guids;
+  for (const auto& entry : data) {
+    if ((entry->island == IslandNames::CharacterCreator) != ofCreator) continue;
+    std::ranges::copy((*entry).*list, std::back_inserter(guids));
+  }
+  return guids;
+}
+
+CharacterDatabase::Guids CharacterDatabase::GetAllCustomCharacterGuids() {
   return StorageManager::ListFiles("CustomCharacters/");
 }
 

@@ -36,6 +36,7 @@ class CharacterDatabase {
   /// Stands in a tab for the tile that opens the creator.
   static constexpr std::string_view kSilhouette = "SILHOUETTE";
 
+  using Guids = std::vector<std::string>;
   enum Category { Male, Female, Toddler, NewBorn, OldAge, Creator = 50 };
 
   /// The entry of the config's town, or else of its island, comes third.
@@ -49,7 +50,14 @@ class CharacterDatabase {
 
   /// Empty for a number that is no `Category`.
   PaletteTab GetTab(int types) const;
-  static std::vector<std::string> GetAllCustomCharacterGuids();
+  Guids GetAllMaleGuids() const { return Gather(&CharacterPaletteData::maleGUIDs); }
+  Guids GetAllFemaleGuids() const { return Gather(&CharacterPaletteData::femaleGUIDs); }
+  Guids GetAllToddlerGuids() const { return Gather(&CharacterPaletteData::toddlerGUIDs); }
+  Guids GetAllNewBornGuids() const { return Gather(&CharacterPaletteData::newBornGUIDs); }
+  Guids GetAllOldAgeGuids() const { return Gather(&CharacterPaletteData::oldAgeGUIDs); }
+  /// The creator's tile and the player's own characters, after any that content lists for it.
+  Guids GetCreatorMaleGuids() const;
+  static Guids GetAllCustomCharacterGuids();
 
   /// The living character, or a new one with its saved record, inactive and outside every room.
   /// Empty when the GUID names none.
@@ -60,13 +68,11 @@ class CharacterDatabase {
   void PutInBuffer(Ref<PaletteObject> character, bool destroy);
 
  private:
-  using GuidList = std::vector<std::string> CharacterPaletteData::*;
-
-  void Gather(PaletteTab& tab, GuidList list, bool ofCreator) const;
+  Guids Gather(Guids CharacterPaletteData::*list, bool ofCreator = false) const;
 
   std::vector<Ref<CharacterPaletteData>> data;
   std::map<std::string, Ref<PaletteObject>> allCharacters;
-  std::vector<std::string> allCustomCharacters;
+  Guids allCustomCharacters;
   Json characterStatesData = Json::Object();
 };
 

@@ -151,7 +151,7 @@ void CharacterPalette::ToggleCharacters(int types) {
 void CharacterPalette::MarkPressedCategory() {
   if (lastSelectedObject) lastSelectedObject->SetColor(engine::kWhite);
   const Ref<Node> pressed = engine::Pointers::Selected();
-  if (!pressed) return;
+  if (!pressed) return engine::Log("No category button is selected");
   lastSelectedObject = pressed->GetComponent<engine::UiImage>();
   if (lastSelectedObject) lastSelectedObject->SetColor(selectedCategoryColor);
   engine::Log("Clicked on : {}", pressed->Name());

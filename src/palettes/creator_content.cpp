@@ -42,7 +42,10 @@ void CreatorContent::UpdatePositions() {
   topLimit = bottomLimit + std::max(0.f, rows * layout.Gap() + bottomPadding - displayHeight);
 }
 
-engine::Routine CreatorContent::LoadObjectsAsync() { return LoadCards(layout.initialSpawnLimit); }
+engine::Routine CreatorContent::LoadObjectsAsync() {
+  co_await LoadCards(layout.initialSpawnLimit);
+  for (const auto& wrapper : wrappers) wrapper->Init();
+}
 
 engine::Routine CreatorContent::LoadNextBatchAsync(int rowCount) {
   return LoadCards(rowCount * layout.columns);

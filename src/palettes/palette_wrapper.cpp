@@ -61,7 +61,7 @@ void PaletteWrapper::Unload() {
   card = nullptr;
 }
 
-void PaletteWrapper::IUpdate() {
+void PaletteWrapper::ToggleInsideLimits() {
   if (!loadedObject) return;
   const float y = loadedObject->Position().y;
   const bool isNear =

@@ -18,8 +18,8 @@ class PaletteWrapper : public engine::Object {
   /// Makes the preview, and takes a frame. A card that can't be shown is logged and stays empty.
   engine::Routine LoadAsync();
   void Unload();
-  /// Switches the preview off while it is far outside the view.
-  void IUpdate();
+  void Init() { ToggleInsideLimits(); }
+  void IUpdate() { ToggleInsideLimits(); }
 
   bool IsOverlapPoint(Vector2 worldPoint) const;
   /// A new object in the room, for a finger to take.
@@ -49,6 +49,8 @@ class PaletteWrapper : public engine::Object {
   Ref<Node> card;
 
  private:
+  /// Switches the preview off while it is far outside the view.
+  void ToggleInsideLimits();
   engine::Routine ScaleObjectRoutine(Vector3 fromValue, Vector3 toValue);
   Ref<IObject> CopyIntoRoom(Ref<Node> parent, Vector3 worldPosition) const;
 };

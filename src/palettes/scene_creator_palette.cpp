@@ -235,13 +235,15 @@ void SceneCreatorPalette::LoadSubCategory(Ref<EntityCategory> type) {
   Ref<UiImage> remembered;
   for (const CreatorCategory::SubCategory& sub : category.subCategory) {
     const Ref<Node> button = AddToStrip(creatorCategory->templateObject, sub.categoryIcon);
-    const Ref<UiImage> image = button->GetComponent<UiImage>();
+    const Ref<EntitySubCategory> label = button->GetComponent<EntitySubCategory>();
+    label->subCategory = sub.name;
     button->SetName(std::string(engine::EnumName(sub.name)));
     button->GetComponent<engine::Button>()->OnClick.Subscribe(
-        this, [this, image, parent = category.name, name = sub.name] {
-          ToggleCategory(image, creatorCategory->GetCategory(parent), name, true);
+        this, [this, label, parent = category.name] {
+          ToggleCategory(label->buttonImage, creatorCategory->GetCategory(parent),
+                         label->subCategory, true);
         });
-    if (sub.name == category.lastLoadedSubcategory) remembered = image;
+    if (sub.name == category.lastLoadedSubcategory) remembered = label->buttonImage;
     engine::Log("{}", button->Name());
   }
   ToggleCategory(remembered, category, category.lastLoadedSubcategory, false);

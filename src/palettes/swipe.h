@@ -9,6 +9,8 @@ class Swipe {
  public:
   bool IsHeld() const { return dragPointerId != IEntity::EMPTY; }
   bool IsHeldBy(int pointerId) const { return IsHeld() && dragPointerId == pointerId; }
+  /// From the strip to where the finger took hold.
+  float Offset() const { return offset; }
 
   void Begin(int pointerId, float touchX, float stripX) {
     dragPointerId = pointerId;

@@ -50,6 +50,18 @@ TEST_F(Papers, AWallAndAFloorKeepTheirsAcrossALaunch) {
   }
 }
 
+TEST_F(Papers, AReadyMadeRoomKeepsOneOnTheWallThatItWasGiven) {
+  player.Room("Apartment01");
+  SwitchMode("BuildButton");
+  Browse("Papers", "WallPaper");
+  Place(1, kOnWall);
+  player.Relaunch();
+  player.Room("Apartment01");
+  EXPECT_TRUE(Shows("MainWall", "wall_candy"));
+  EXPECT_EQ(player.Find<engine::SpriteRenderer>("BedroomWall")->GetSprite()->Name(),
+            "wall_bedroom");
+}
+
 TEST_F(Papers, ThePreviewGrowsUnderARestingFingerAndFollowsItToTheFloor) {
   const Ref<IObject> paper = Hold(0, kOnWall);
   EXPECT_FLOAT_EQ(Mask("Wall1"), 1.2f);

@@ -1,0 +1,87 @@
+#include "app/asset_loader.h"
+#include "entities/bed.h"
+#include "entities/chair.h"
+#include "palettes/scene_creator_palette.h"
+#include "support/character_test.h"
+
+namespace zorpa {
+namespace {
+
+class Resting : public CharacterTest {
+ protected:
+  /// The first seat or bed of a piece of furniture.
+  static Ref<IEntity> PlaceIn(Ref<IObject> piece) {
+    if (const auto bed = piece->GetComponentInChildren<IEBed>()) return bed;
+    return piece->GetComponentInChildren<IOChair>();
+  }
+
+  Ref<IObject> Stand(const std::string& path, float x) {
+    const Ref<IObject> piece = player.Spawn(path, Target::World({x, -10}));
+    piece->PlaceAt({x, -9.4f, -12});
+    return piece;
+  }
+
+  static std::vector<std::string> SeatsAndBeds() {
+    std::vector<std::string> paths;
+    const auto palette = engine::FindComponent<InteractiveSystem>()->creator.palette;
+    for (const auto& entry : palette->PaletteData()) {
+      for (const IEntityContainer& item : entry->allItemContainers) {
+        if (PlaceIn(AssetLoader::LoadAssetByGUID<IObject>(item.guid))) paths.push_back(item.path);
+      }
+    }
+    return paths;
+  }
+};
+
+TEST_F(Resting, EverySeatAndBedInTheCatalogueTakesWhoeverIsLetGoOverIt) {
+  const auto leo = MoveIn("Men", "Leo", {2, -11});
+  const std::vector<std::string> paths = SeatsAndBeds();
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    const Ref<IObject> piece = Stand(path, 10);
+    leo->PlaceAt({PlaceIn(piece)->Bounds().Center(), InteractiveSystem::DRAG_Z_ORDER});
+    leo->OnReleased();
+    EXPECT_EQ(leo->Parent() == PlaceIn(piece), !path.ends_with("Cradle")) << path;
+    leo->OnSelected();
+    piece->DestroySceneObject();
+    player.Wait();
+  }
+}
+
+TEST_F(Resting, SleepersLieAsTheirBedsDoAndAreFoundThereAgain) {
+  const auto lay = [&](Ref<IObject> sleeper, const char* bed, float x) {
+    Carry(sleeper, PlaceIn(Stand(bed, x))->Bounds().Center());
+  };
+  lay(MoveIn("Men", "Leo", {10, -11}), "BedLilac", 4);
+  lay(MoveIn("Men", "Kofi", {10, -11}), "BedMoon", 17);
+  lay(MoveIn<BabyCharacter>("Babies", "Tayo", {13, -11}), "Cradle", 10);
+  Relaunch();
+
+  const auto leo = player.Find<CharacterBase>("Leo");
+  EXPECT_EQ(leo->animator->CurrentState(), "sleep-right");
+  EXPECT_TRUE(leo->TouchCollider()->OverlapPoint(Where(leo, "Head")));
+  EXPECT_EQ(player.Find<CharacterBase>("Kofi")->animator->CurrentState(), "sleep-vertical");
+  EXPECT_TRUE(player.Find<CharacterBase>("Tayo")->CurrentBed);
+}
+
+TEST_F(Resting, RidersComeBackStandingOnTheFloor) {
+  Stand("rides/Trampoline", 4);
+  Stand("rides/Slide", 14);
+  const auto jumper = MoveIn("Men", "Leo", {9, -11});
+  Carry(jumper, {4, -8});
+  const auto slider = MoveIn("Men", "Kofi", {9, -11});
+  Hold(slider, {12.3f, -5.5f});
+  player.Up(0);
+  player.Wait(20);
+  ASSERT_TRUE(jumper->Parent() && slider->Parent());
+  Relaunch();
+
+  for (const char* name : {"Leo", "Kofi"}) {
+    const auto rider = player.Find<CharacterBase>(name);
+    EXPECT_FALSE(rider->Parent()) << name;
+    EXPECT_NEAR(rider->Bottom(), -9.6f, 0.3f) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zorpa
