@@ -90,6 +90,11 @@ ThemeNames ThemeOf(IslandNames island) {
   return static_cast<ThemeNames>((static_cast<int>(island) - 1) / kIslandsPerTheme + 1);
 }
 
+ThemeNames ThemeOfRoom(const Json& config) {
+  const ThemeNames named = QX_JSONHelper::GetThemeName(config);
+  return named != ThemeNames::None ? named : ThemeOf(QX_JSONHelper::GetWorldName(config));
+}
+
 Json RoomConfig(IslandNames island, ThemeNames theme, std::string_view slot,
                 std::string_view sceneId) {
   Json config = Json::Object({{"playMode", true}});

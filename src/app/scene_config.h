@@ -95,6 +95,8 @@ SceneType GetNextSceneType(const Json& config);
 
 /// `None` for an island that belongs to no theme.
 ThemeNames ThemeOf(IslandNames island);
+/// The config's theme, or else its island's: houses and doors name none.
+ThemeNames ThemeOfRoom(const Json& config);
 
 /// The config that opens a room in play mode. `slot` is one of `TownType`.
 Json RoomConfig(IslandNames island, ThemeNames theme, std::string_view slot,

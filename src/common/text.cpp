@@ -19,4 +19,11 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
   return pieces;
 }
 
+std::string Without(std::string_view text, std::string_view part) {
+  if (part.empty()) return std::string(text);
+  std::string rest;
+  for (const std::string_view piece : Split(text, part)) rest += piece;
+  return rest;
+}
+
 }  // namespace zorpa

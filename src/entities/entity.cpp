@@ -146,11 +146,7 @@ void IEntity::RestoreChildren(const Json& records) {
 void IEntity::PlaySound(std::string_view key) const { zorpa::PlaySound(key); }
 
 std::string IEntity::ChangeObjectName(std::string objName) {
-  constexpr std::string_view kClone = "(Clone)";
-  for (auto at = objName.find(kClone); at != std::string::npos; at = objName.find(kClone, at)) {
-    objName.erase(at, kClone.size());
-  }
-  return std::string(Trim(objName));
+  return std::string(Trim(Without(objName, "(Clone)")));
 }
 
 std::string IEntity::GetParentName(Ref<IEntity> obj) {

@@ -22,7 +22,7 @@ Vector3 SavedPosition(const Json& record) { return record["pos"].ToVector3().val
 /// What a room that was never saved starts from.
 std::string TemplateName(const Json& config) {
   return fmt::format("{}{}/{}", QX_JSONHelper::GetSlotID(config).value_or(""),
-                     engine::EnumName(QX_JSONHelper::GetThemeName(config)),
+                     engine::EnumName(ThemeOfRoom(config)),
                      engine::EnumName(QX_JSONHelper::GetWorldName(config)));
 }
 

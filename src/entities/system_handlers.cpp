@@ -200,7 +200,7 @@ void CreatorSystemHandler::LoadPalette(const Json& configData) {
                                       iSystem->Camera()->GetNode());
   if (!palette) return;
   palette->SetWorld(QX_JSONHelper::GetWorldName(configData), QX_JSONHelper::GetTownName(configData),
-                    QX_JSONHelper::GetThemeName(configData));
+                    ThemeOfRoom(configData));
   palette->SetISystem(iSystem);
 }
 

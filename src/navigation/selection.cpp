@@ -30,11 +30,21 @@ void SceneSelectionBtn::PointAt(Ref<engine::RectTransform> hand) const {
   hand->GetNode()->SetActive(true);
 }
 
-void Selection::OpenScene(const std::string& sceneName, const Json& config) {
-  const bool isPremade = QX_JSONHelper::GetSlotID(config) == TownType::PremadeTown;
+void Selection::ReportRoom(const std::string& sceneName, std::string_view slot) {
+  const bool isPremade = slot == TownType::PremadeTown;
   AnalyticsManager::Builder(EventName::SceneOpened)
       .Add(ParameterName::SceneName, sceneName + (isPremade ? "_PR" : "_CR"))
       .Send();
+}
+
+void Selection::ReportCategory(std::string_view category) {
+  AnalyticsManager::Builder(EventName::SceneOpened)
+      .Add(ParameterName::CategoryName, category)
+      .Send();
+}
+
+void Selection::OpenScene(const std::string& sceneName, const Json& config) {
+  ReportRoom(sceneName, QX_JSONHelper::GetSlotID(config).value_or(""));
   GameManager::LoadScene(sceneName, config);
   ScreenManager::SetScreen({});
 }
@@ -48,11 +58,16 @@ void Selection::OpenCustomRoom(const ThemeCellData& room, const SceneSelectionSc
             RoomConfig(theme.islandName, theme.themeName, TownType::CustomTown, room.sceneId));
 }
 
-void Selection::LoadCharacterCreatorScene() {
+void Selection::OpenSelection(const std::string& sceneName, std::string_view slot) {
+  Json config;
+  QX_JSONHelper::SetNextSceneType(config, SceneType::SCENE_SELECTION);
+  QX_JSONHelper::SetSlotID(config, slot);
+  GameManager::LoadScene(sceneName, config);
+}
+
+void Selection::LoadCharacterCreatorScene(std::string_view category) {
   constexpr const char* kCreator = "CharacterCreator";
-  AnalyticsManager::Builder(EventName::SceneOpened)
-      .Add(ParameterName::CategoryName, "SelectionScreen_CharacterCreator")
-      .Send();
+  ReportCategory(category);
   Json config;
   QX_JSONHelper::SetSceneIDName(config, kCreator);
   QX_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);

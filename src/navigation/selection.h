@@ -31,11 +31,17 @@ class SceneSelectionBtn : public engine::Component {
 /// What the selection layouts and their popups have in common.
 namespace Selection {
 
+/// The analytics events for opening a room, and for opening anything else.
+void ReportRoom(const std::string& sceneName, std::string_view slot);
+void ReportCategory(std::string_view category);
+
 /// Reports the visit, starts the switch and closes the open screen.
 void OpenScene(const std::string& sceneName, const Json& config);
 void OpenPremadeRoom(const SceneData& room, ThemeNames theme);
 void OpenCustomRoom(const ThemeCellData& room, const SceneSelectionScriptable& theme);
-void LoadCharacterCreatorScene();
+/// Another selection scene, whose houses open their rooms in `slot`.
+void OpenSelection(const std::string& sceneName, std::string_view slot);
+void LoadCharacterCreatorScene(std::string_view category = "SelectionScreen_CharacterCreator");
 
 Ref<engine::Sprite> PictureOf(std::string_view guid);
 void RemoveChildren(Ref<Node> parent);
