@@ -173,13 +173,15 @@ TEST_F(Playground, TheRadioStepsThroughItsStationsAndThenIsOff) {
   }
 }
 
-TEST_F(Playground, TwoMovesInOneStepGiveTheCarNoSpeedOfTheirOwn) {
+TEST_F(Playground, ASecondMoveInOneStepDoesNotSpoilTheCarsPush) {
   const Ref<IObject> car = Thing("ToyTruck");
-  Hold(car, {8, -10.6f});
-  car->OnMoved({0.01f, 0});
-  car->OnMoved({0.01f, 0});
+  player.Down(0, car);
+  player.Move(0, Target::World({14, -11.4f}), 20);
+  car->OnMoved({0, 0});
+  car->OnMoved({0, 0});
+  const float letGoAt = car->Position().x;
   LetGo();
-  EXPECT_NEAR(car->Position().x, 8, 0.3);
+  EXPECT_GT(car->Position().x, letGoAt + 2);
 }
 
 TEST_F(Playground, ACarGivesEachPartItsOwnRecordThoughOneWritesNone) {
@@ -188,6 +190,19 @@ TEST_F(Playground, ACarGivesEachPartItsOwnRecordThoughOneWritesNone) {
   ASSERT_EQ(HolderOf(Drop("playground/things/Crown", {9.75f, -8.7f})), "CarSeat");
   ComeBack();
   EXPECT_EQ(HolderOf(Thing("Crown")), "CarSeat");
+}
+
+class Attic : public OutingTest {
+ protected:
+  Attic() : OutingTest("HauntedHouse01") {}
+};
+
+TEST_F(Attic, ABallBouncesUpstairsWhileTheCameraIsBelow) {
+  const Ref<IObject> ball = player.Spawn("toys/moving/Ball", Target::World({14, 9}));
+  for (int step = 0; step < kRest; ++step) {
+    player.Wait();
+    ASSERT_GT(ball->Position().y, 0);
+  }
 }
 
 }  // namespace

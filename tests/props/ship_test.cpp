@@ -77,20 +77,11 @@ TEST_F(Ship, ASwimRingGoesRoundItsWearer) {
   EXPECT_TRUE(group->Enabled());
 }
 
-TEST_F(Ship, ABallAndADroneKeepToTheStoreyThatTheyAreIn) {
+TEST_F(Ship, ADroneOnDeckStaysOnDeck) {
   const Ref<IObject> drone = Drop("toys/moving/Drone", {9, 1.5f});
   player.Tap(drone);
   player.Wait(kRest);
   EXPECT_GT(drone->Position().y, 0);
-
-  // A ball that is loaded while the camera is below must not take the hold's ceiling for its own.
-  player.Tap("DownButton");
-  player.Wait(2 * kRest);
-  const Ref<IObject> ball = Drop("toys/moving/Ball", {28, 9});
-  for (int step = 0; step < kRest; ++step) {
-    player.Wait();
-    ASSERT_GT(ball->Position().y, 0);
-  }
 }
 
 }  // namespace
