@@ -29,6 +29,12 @@ class AssetLoader : public engine::Component {
     return engine::LoadAsset<T>(path);
   }
 
+  /// Never one of the player's creations, whatever a saved file names.
+  template <class T>
+  static Ref<T> LoadShipped(std::string_view guid) {
+    return LoadAssetByPath<T>(GetPathByGuid(guid));
+  }
+
   /// The GUID of something the player made gives a live copy, not a template, and the caller must
   /// place or destroy it. `Node::IsTemplate` tells the two apart.
   template <class T>

@@ -5,6 +5,7 @@
 
 #include "app/asset_loader.h"
 #include "app/storage.h"
+#include "engine/core/random.h"
 
 namespace zorpa {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::string_view kMannequinKey = "MannequinGuid";
 
 /// Only through the catalogue: a file that named itself as its base would never finish loading.
 Ref<Node> ShippedTemplate(const Json& guid) {
-  return AssetLoader::LoadAssetByPath<Node>(AssetLoader::GetPathByGuid(guid.AsString()));
+  return AssetLoader::LoadShipped<Node>(guid.AsString());
 }
 
 }  // namespace
@@ -24,8 +25,12 @@ void CustomAssetManager::OnCreated() {
   if (instance != this) engine::Destroy(GetNode());
 }
 
+std::string CustomAssetManager::NewGuid(std::string_view folder) {
+  return std::string(folder) + engine::Random::NewGuid();
+}
+
 bool CustomAssetManager::IsCustomGuid(std::string_view guid) {
-  constexpr std::string_view kFolders[] = {"CustomCharacters/", "CharacterBehaviour/", "BodyWear/"};
+  constexpr std::string_view kFolders[] = {CustomCharacterPath, SavedLookPath, CustomBodyWearPath};
   const std::size_t nameAt = guid.find('/') + 1;
   const std::string_view name = guid.substr(nameAt);
   const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };

@@ -30,6 +30,12 @@ class CustomAssetManager : public engine::Component {
   /// The store keeps no state to prepare.
   void Init() {}
 
+  static constexpr std::string_view CustomCharacterPath = "CustomCharacters/";
+  static constexpr std::string_view CustomBodyWearPath = "BodyWear/";
+  static constexpr std::string_view SavedLookPath = "CharacterBehaviour/";
+
+  /// An unused name in one of those folders.
+  static std::string NewGuid(std::string_view folder);
   /// One of the three folders for creations, and one plain name. GUIDs come from saved files, so
   /// no other is ever read, written or deleted.
   static bool IsCustomGuid(std::string_view guid);

@@ -7,7 +7,7 @@
 #include "entities/register_entities.h"
 #include "navigation/register_navigation.h"
 #include "navigation/tutorial/register_tutorial.h"
-#include "palettes/register_build_mode.h"
+#include "palettes/register_palettes.h"
 #include "props/register_props.h"
 #include "services/register_services.h"
 
@@ -21,7 +21,7 @@ void RegisterGameClasses() {
   RegisterNavigationClasses();
   RegisterTutorialClasses();
   RegisterPropClasses();
-  RegisterBuildModeClasses();
+  RegisterPaletteClasses();
   RegisterCharacterClasses();
 }
 

@@ -3,7 +3,6 @@
 #include "characters/character_parts.h"
 #include "characters/character_state.h"
 #include "characters/wearables.h"
-#include "engine/core/random.h"
 #include "engine/scene/schema.h"
 
 namespace zorpa {
@@ -53,7 +52,9 @@ void BabyCharacter::FromJSON(const Json& node) {
 }
 
 CustomizableData BabyCharacter::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = "CustomCharacters/" + engine::Random::NewGuid();
+  if (customizedGuid.empty()) {
+    customizedGuid = CustomAssetManager::NewGuid(CustomAssetManager::CustomCharacterPath);
+  }
   return {prefabGuid, customizedGuid,
           Json::Object({{"wearables", babyWearablesData.ToJSON()}, {"skin", skinData.ToJSON()}})};
 }

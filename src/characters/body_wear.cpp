@@ -4,7 +4,6 @@
 #include "characters/look.h"
 #include "characters/mannequin.h"
 #include "common/extensions.h"
-#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
@@ -104,7 +103,9 @@ Json& BodyWear::CustomizedData() {
 }
 
 CustomizableData BodyWear::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = "BodyWear/" + engine::Random::NewGuid();
+  if (customizedGuid.empty()) {
+    customizedGuid = CustomAssetManager::NewGuid(CustomAssetManager::CustomBodyWearPath);
+  }
   return {prefabGuid, customizedGuid, CustomizedData()};
 }
 

@@ -179,7 +179,9 @@ void CharacterBehaviour::FromJSON(const Json& node) {
 }
 
 CustomizableData CharacterBehaviour::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = "CharacterBehaviour/" + engine::Random::NewGuid();
+  if (customizedGuid.empty()) {
+    customizedGuid = CustomAssetManager::NewGuid(CustomAssetManager::SavedLookPath);
+  }
   // First, so that the record names the garment's own file.
   const auto garment = wearablesData.bodyWearHandler.current.As<BodyWear>();
   if (garment && !garment->GetNode()->IsTemplate()) CustomAssetManager::SaveCustomizable(garment);

@@ -6,7 +6,7 @@
 namespace zorpa::Look {
 
 Ref<engine::Sprite> LoadSprite(std::string_view guid) {
-  return AssetLoader::LoadAssetByGUID<engine::Sprite>(guid, nullptr);
+  return AssetLoader::LoadShipped<engine::Sprite>(guid);
 }
 
 std::optional<Color> ParseColor(const Json& text) { return Color::Parse("#" + text.AsString()); }

@@ -14,18 +14,10 @@
 #include "characters/creator/new_born_mannequin.h"
 #include "characters/wearables.h"
 #include "engine/scene/schema.h"
-#include "palettes/animation_content.h"
-#include "palettes/animation_palette.h"
-#include "palettes/batch.h"
-#include "palettes/batch_palette_content.h"
-#include "palettes/character_palette.h"
 
 namespace zorpa {
 
 void RegisterCharacterClasses() {
-  engine::Register<PalettePlaceHolder, CharacterPaletteData, CharacterPalette, BatchPaletteContent,
-                   Batch, AnimationAssetManager, AnimationPalette, AnimationContent,
-                   AnimationDisplayThumbnail, AnimationThumbnail>();
   engine::Register<CharacterBase, CharacterBehaviour, PregnantCharacter, BabyCharacter, BodyPart,
                    LimbBodyPart, CharacterHand, CharacterMouth, CharacterHair, CharacterState,
                    CharacterStateSleep, NewBornState>();

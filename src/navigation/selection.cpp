@@ -76,7 +76,7 @@ void Selection::LoadCharacterCreatorScene(std::string_view category) {
 }
 
 Ref<engine::Sprite> Selection::PictureOf(std::string_view guid) {
-  return AssetLoader::LoadAssetByPath<engine::Sprite>(AssetLoader::GetPathByGuid(guid));
+  return AssetLoader::LoadShipped<engine::Sprite>(guid);
 }
 
 void Selection::RemoveChildren(Ref<Node> parent) {

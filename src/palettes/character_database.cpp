@@ -104,7 +104,7 @@ CharacterDatabase::Guids CharacterDatabase::Gather(Guids CharacterPaletteData::*
 }
 
 CharacterDatabase::Guids CharacterDatabase::GetAllCustomCharacterGuids() {
-  return StorageManager::ListFiles("CustomCharacters/");
+  return StorageManager::ListFiles(CustomAssetManager::CustomCharacterPath);
 }
 
 Ref<PaletteObject> CharacterDatabase::GetCharacterByGuid(const std::string& guid) {

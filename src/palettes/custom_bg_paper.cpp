@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "palettes/build_analytics.h"
+#include "services/analytics_manager.h"
 
 namespace zorpa {
 
@@ -118,8 +119,7 @@ void IOCustomBgPaper::Park() {
 
 std::string IOCustomBgPaper::NameInAnalytics() const {
   if (bgPaperType != BgPaperType::ColorPaper) return CustomPaperSprite()->Name();
-  const Color c = textureColor;
-  return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
+  return AnalyticsManager::ColorText(textureColor);
 }
 
 }  // namespace zorpa

@@ -14,7 +14,7 @@ void PlainSurface::Init() {
 
 void PlainSurface::FromJSON(const Json& node) {
   const std::string guid = node[Name()].AsString();
-  const auto paper = AssetLoader::LoadAssetByPath<PlainPaper>(AssetLoader::GetPathByGuid(guid));
+  const auto paper = AssetLoader::LoadShipped<PlainPaper>(guid);
   if (!paper) return;
   currentPaperGuid = guid;
   renderer->SetSprite(paper->PaperSprite());

@@ -21,11 +21,6 @@ std::optional<Color> ColorFromText(const std::string& text) {
   return text.empty() ? engine::kWhite : SavedColor::FromText(text);
 }
 
-/// A GUID from a saved room may only name a shipped picture, never a file of the player's.
-Ref<Sprite> PaperSprite(std::string_view guid) {
-  return AssetLoader::LoadAssetByPath<Sprite>(AssetLoader::GetPathByGuid(guid));
-}
-
 }  // namespace
 
 std::span<const engine::EnumMember<IESkinnedBG::BgType>> ListMembers(IESkinnedBG::BgType) {
@@ -100,7 +95,8 @@ void IESkinnedBG::Retire(Ref<IOCustomBgPaper> paper) {
 }
 
 Json IESkinnedBG::ToJSON(Json) {
-  return Json::Object({{"spriteGuid", customPaperGuid}, {"customColor", SavedColor::ToText(mainColor)}});
+  return Json::Object(
+      {{"spriteGuid", customPaperGuid}, {"customColor", SavedColor::ToText(mainColor)}});
 }
 
 void IESkinnedBG::FromJSON(const Json& node) {
@@ -113,12 +109,12 @@ void IESkinnedBG::FromJSON(const Json& node) {
   // A surface that was never papered keeps what its scene gave it.
   customPaperGuid = guid.empty() ? bgRenderer->GetSprite()->Guid() : guid;
   std::optional<Color> color = ColorFromText(colorText);
-  if (!color || !PaperSprite(customPaperGuid)) {
+  if (!color || !AssetLoader::LoadShipped<Sprite>(customPaperGuid)) {
     engine::LogError("{} has no usable paper: {}", Name(), entry.Dump());
     customPaperGuid = kWhitePaper;
     color = engine::kWhite;
   }
-  const Ref<Sprite> sprite = PaperSprite(customPaperGuid);
+  const Ref<Sprite> sprite = AssetLoader::LoadShipped<Sprite>(customPaperGuid);
   mainColor = *color;
   UpdateShader(sprite, mainColor);
   bgRenderer->SetSprite(sprite);

@@ -34,4 +34,8 @@ void AnalyticsManager::Builder::Send() {
   parameters.clear();
 }
 
+std::string AnalyticsManager::ColorText(Color color) {
+  return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+}
+
 }  // namespace zorpa

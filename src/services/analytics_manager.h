@@ -42,6 +42,9 @@ class AnalyticsManager : public Module {
 
   engine::Routine Init() override;
 
+  /// How events spell a colour.
+  static std::string ColorText(Color color);
+
   template <class... Args>
   static void Log(fmt::format_string<Args...> logText, Args&&... parameters) {
     engine::Log(logText, std::forward<Args>(parameters)...);

@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
+#include "app/asset_loader.h"
 #include "app/storage.h"
 #include "characters/look.h"
 #include "characters/wearables.h"
-#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "services/analytics_names.h"
+#include "services/analytics_manager.h"
 
 namespace zorpa {
 namespace {
 
-constexpr std::string_view kCustomBodyWearPath = "BodyWear/";
-
 /// The name comes from a saved file, and is later overwritten and deleted.
 bool IsBodyWearFile(std::string_view guid) {
-  return guid.starts_with(kCustomBodyWearPath) && CustomAssetManager::IsCustomGuid(guid);
+  return guid.starts_with(CustomAssetManager::CustomBodyWearPath) &&
+         CustomAssetManager::IsCustomGuid(guid);
 }
 
 Json WornRecord(const std::string& guid) {
@@ -147,7 +146,7 @@ CustomizableData CharacterMannequin::GetCustomizableData() {
 
 void CharacterMannequin::SaveCustomBodyWear() {
   if (bodyWearCustomizedGuid.empty()) {
-    bodyWearCustomizedGuid = std::string(kCustomBodyWearPath) + engine::Random::NewGuid();
+    bodyWearCustomizedGuid = CustomAssetManager::NewGuid(CustomAssetManager::CustomBodyWearPath);
     BodyWearCustomizedData().Set("PreferredGuid", bodyWearCustomizedGuid);
   }
   BodyWearCustomizedData().Set("PrefabGuid", bodyWearTemplateGuid);
@@ -169,7 +168,7 @@ void CharacterMannequin::SetWearablesJsonData(const Json& node) {
 }
 
 void CharacterMannequin::ApplyFootWear(const Json& entry) {
-  const Ref<FootWear> shoes = LoadShipped<FootWear>(entry["guid"].AsString());
+  const Ref<FootWear> shoes = AssetLoader::LoadShipped<FootWear>(entry["guid"].AsString());
   if (!shoes) return;
   lShoe.renderer->SetSprite(shoes->LFoot->GetSprite());
   rShoe.renderer->SetSprite(shoes->RFoot->GetSprite());
@@ -201,7 +200,7 @@ void CharacterMannequin::SendAnalyticsEvents() {
   Report(Category_05, lShoe);
   Report(Category_06, headWear);
   Report(Category_07, eyeWear);
-  Report(Category_08, ColorText(faceSwitchable.GetColor()));
+  Report(Category_08, AnalyticsManager::ColorText(faceSwitchable.GetColor()));
   Report(Category_09, eyeBallSwitchable);
   Report(Category_10, mouthSwitchable);
   ReportWithColor(Category_11, eyebrowSwitchable);

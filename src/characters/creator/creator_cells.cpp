@@ -100,7 +100,10 @@ void CharacterSlotCell::ConfigureCell(Ref<IMannequin> mannequin, int index) {
 }
 
 void CharacterSlotCell::OnButtonClick() {
-  if (iSystem->IsCreatorOpen()) return;
+  if (!iSystem->IsCreatorOpen()) SetCellForCreator();
+}
+
+void CharacterSlotCell::SetCellForCreator() {
   iconImage->GetNode()->SetActive(false);
   iSystem->OnCharacterSlotSelected(this);
 }

@@ -88,6 +88,8 @@ class CharacterSlotCell : public engine::Component, public ICell {
   Ref<CharacterCreatorInteractiveSystem> iSystem;
 
  private:
+  void SetCellForCreator();
+
   Ref<engine::UiImage> iconImage;
 };
 

@@ -18,7 +18,6 @@ namespace {
 
 namespace Tweens = engine::Tweens;
 
-constexpr std::string_view kCustomCharacterPath = "CustomCharacters/";
 constexpr float kButtonsShownY = 0.6f;
 constexpr float kButtonsHiddenY = -5;
 
@@ -95,7 +94,8 @@ void CharacterCreatorInteractiveSystem::SetCanvasWidth() {
 }
 
 engine::Routine CharacterCreatorInteractiveSystem::LoadSlots() {
-  std::vector<std::string> files = StorageManager::ListFiles(kCustomCharacterPath);
+  std::vector<std::string> files =
+      StorageManager::ListFiles(CustomAssetManager::CustomCharacterPath);
   // "SLOT_10" comes after "SLOT_9", so that designs keep their places.
   std::ranges::stable_sort(files, {}, &std::string::size);
   for (const std::string& file : files) {
@@ -165,7 +165,7 @@ void CharacterCreatorInteractiveSystem::ReverseTransition(Ref<IMannequin> manneq
 
 Ref<IMannequin> CharacterCreatorInteractiveSystem::GetNewCharacter() {
   const auto slotId = [](int number) {
-    return fmt::format("{}SLOT_{}", kCustomCharacterPath, number);
+    return fmt::format("{}SLOT_{}", CustomAssetManager::CustomCharacterPath, number);
   };
   int number = 0;
   while (StorageManager::IsFileExist(slotId(number))) ++number;

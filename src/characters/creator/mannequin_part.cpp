@@ -1,5 +1,6 @@
 #include "characters/creator/mannequin_part.h"
 
+#include "app/asset_loader.h"
 #include "characters/look.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +26,7 @@ void MannequinPart::Show(std::string spriteGuid) {
 
 void MannequinPart::ShowItem(std::string itemGuid) {
   guid = std::move(itemGuid);
-  const Ref<IOSimple> item = LoadShipped<IOSimple>(guid);
+  const Ref<IOSimple> item = AssetLoader::LoadShipped<IOSimple>(guid);
   renderer->SetSprite(item ? item->GetSprite() : nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/asset_loader.h"
+#include "common/vocabulary.h"
 
 namespace engine {
 class Reader;
@@ -43,11 +43,5 @@ void ReadContent(MannequinPart& part, const Json& json, const engine::Reader& re
 
 /// Null for an empty GUID.
 Json GuidOrNull(const std::string& guid);
-
-/// Never one of the player's creations, which would load as a living object.
-template <class T>
-Ref<T> LoadShipped(std::string_view guid) {
-  return AssetLoader::LoadAssetByPath<T>(AssetLoader::GetPathByGuid(guid));
-}
 
 }  // namespace zorpa

@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "services/analytics_names.h"
+#include "services/analytics_manager.h"
 
 namespace zorpa {
 
@@ -20,7 +20,7 @@ void NewBornMannequin::SendAnalyticsEvents() {
   using namespace ParameterName;
   Report(Category_04, bodySwitchable);
   Report(Category_06, headWear);
-  Report(Category_08, ColorText(faceSwitchable.GetColor()));
+  Report(Category_08, AnalyticsManager::ColorText(faceSwitchable.GetColor()));
   Report(Category_09, eyeBallSwitchable);
   Report(Category_10, mouthSwitchable);
   Report(Category_11, eyebrowSwitchable);

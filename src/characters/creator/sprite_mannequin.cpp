@@ -2,7 +2,6 @@
 
 #include "characters/look.h"
 #include "engine/core/enum_names.h"
-#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "services/analytics_manager.h"
@@ -141,7 +140,9 @@ void SpriteMannequin::DrawOrLeaveOff(const CCAssetManagerBase& catalogue, Catego
 }
 
 CustomizableData SpriteMannequin::GetCustomizableData() {
-  if (CustomizedGuid.empty()) CustomizedGuid = "CustomCharacters/" + engine::Random::NewGuid();
+  if (CustomizedGuid.empty()) {
+    CustomizedGuid = CustomAssetManager::NewGuid(CustomAssetManager::CustomCharacterPath);
+  }
   return {templateGuid, CustomizedGuid,
           Json::Object({{"wearables", GetWearablesJsonData()},
                         {"skin", GetSkinJsonData()},
@@ -184,11 +185,13 @@ Json SpriteMannequin::GetSkinJsonData() const {
   return skin;
 }
 
+void SpriteMannequin::ApplySkinColor(const Json& entry) {
+  if (const auto tone = Look::ParseSkinColor(entry)) ApplyColor(*tone, Category::SkinTone);
+}
+
 void SpriteMannequin::SetSkinJsonData(const Json& node) {
   // The skin first, as in rooms, so that an animal's face keeps a colour of its own.
-  if (const std::optional<Color> tone = Look::ParseSkinColor(node["bodyColorHandler"])) {
-    ApplyColor(*tone, Category::SkinTone);
-  }
+  ApplySkinColor(node["bodyColorHandler"]);
   mouthSwitchable.Restore(node["mouthHandler"], "mouth");
   noseSwitchable.Restore(node["noseHandler"], "nose");
   eyebrowSwitchable.Restore(node["eyebrowHandler"], "eyebrow");
@@ -218,11 +221,7 @@ void SpriteMannequin::Report(std::string_view parameter, const MannequinPart& pa
 
 void SpriteMannequin::ReportWithColor(std::string_view parameter, const MannequinPart& part) const {
   const std::string name = part.SpriteName();
-  if (!name.empty()) Report(parameter, name + "_" + ColorText(part.GetColor()));
-}
-
-std::string SpriteMannequin::ColorText(Color color) {
-  return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+  if (!name.empty()) Report(parameter, name + "_" + AnalyticsManager::ColorText(part.GetColor()));
 }
 
 }  // namespace zorpa

@@ -41,7 +41,6 @@ class SpriteMannequin : public IMannequin {
   void Report(std::string_view parameter, std::string_view value) const;
   void Report(std::string_view parameter, const MannequinPart& part) const;
   void ReportWithColor(std::string_view parameter, const MannequinPart& part) const;
-  static std::string ColorText(Color color);
 
   MannequinPart headWear;
   MannequinPart backHair;
@@ -62,6 +61,7 @@ class SpriteMannequin : public IMannequin {
  private:
   void ApplyHair(const HairAsset& hair);
   bool ApplyColor(Color color, Category category);
+  void ApplySkinColor(const Json& entry);
   void TintHair(Color color);
   Json GetSkinJsonData() const;
   void SetSkinJsonData(const Json& node);

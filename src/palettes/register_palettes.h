@@ -2,6 +2,6 @@
 
 namespace zorpa {
 
-void RegisterBuildModeClasses();
+void RegisterPaletteClasses();
 
 }  // namespace zorpa
