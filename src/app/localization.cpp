@@ -102,7 +102,7 @@ std::string LocalizationManager::GetText(std::string_view id, std::string_view d
 
 template <class T>
 Ref<T> LocalizationManager::Get(std::string_view id, Ref<T> defValue,
-                                     std::string_view column) const {
+                                std::string_view column) const {
   for (const LocalizationData* language : {&localizationData, &defLocalizationData}) {
     const std::string* path = language->Find(column, id);
     if (const Ref<T> asset = path ? engine::LoadAsset<T>(*path) : nullptr) return asset;

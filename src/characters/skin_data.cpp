@@ -51,16 +51,11 @@ void SkinData::Describe(engine::Schema<SkinData>& schema) {
 
 std::vector<SkinSet::Member> SkinData::Members() {
   return {
-      {"hairHandler", &hairHandler},
-      {"bodyColorHandler", &bodyColorHandler},
-      {"mouthHandler", &mouthHandler},
-      {"eyeHandler", &eyeHandler},
-      {"noseHandler", &noseHandler},
-      {"eyebrowHandler", &eyebrowHandler},
-      {"beardHandler", &beardHandler},
-      {"faceHandler", IfPresent(faceHandler)},
-      {"earHandler", IfPresent(earHandler)},
-      {"tailHandler", IfPresent(tailHandler)},
+      {"hairHandler", &hairHandler},           {"bodyColorHandler", &bodyColorHandler},
+      {"mouthHandler", &mouthHandler},         {"eyeHandler", &eyeHandler},
+      {"noseHandler", &noseHandler},           {"eyebrowHandler", &eyebrowHandler},
+      {"beardHandler", &beardHandler},         {"faceHandler", IfPresent(faceHandler)},
+      {"earHandler", IfPresent(earHandler)},   {"tailHandler", IfPresent(tailHandler)},
       {"hornHandler", IfPresent(hornHandler)},
   };
 }

@@ -70,7 +70,8 @@ void MouthHandler::Describe(engine::Schema<MouthHandler>& schema) {
 void MouthHandler::Show(const Json& node) { ShowOwn(node["mouth"]); }
 
 void HairHandler::Describe(engine::Schema<HairHandler>& schema) {
-  schema.Field("hairWear", &HairHandler::hairWear).Field("hairWearBack", &HairHandler::hairWearBack);
+  schema.Field("hairWear", &HairHandler::hairWear)
+      .Field("hairWearBack", &HairHandler::hairWearBack);
 }
 
 void HairHandler::Show(const Json& node) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zorpa {
 
 /// Marks an entity that keeps no record of what rests on it. The room saves those things among its

@@ -7,11 +7,11 @@
 #include "navigation/room_links.h"
 #include "navigation/scaling_popup.h"
 #include "navigation/selection_items.h"
-#include "navigation/town_handler.h"
-#include "navigation/town_selection.h"
 #include "navigation/selection_popups.h"
 #include "navigation/theme_cell.h"
 #include "navigation/theme_selection.h"
+#include "navigation/town_handler.h"
+#include "navigation/town_selection.h"
 
 namespace zorpa {
 

@@ -53,7 +53,8 @@ class NewContentButton : public engine::Component,
   TownNames townNames = TownNames::Dwelloro;
 };
 
-/// Opens one fixed room. Whoever stands on its child surface leaves this room for the portal's list.
+/// Opens one fixed room. Whoever stands on its child surface leaves this room for the portal's
+/// list.
 class Portal : public TapTarget {
  public:
   static void Describe(engine::Schema<Portal>& schema);

@@ -41,7 +41,8 @@ void TownSelectionScreen::OnStarted() {
   const Json node = CustomRoomIndex::Read();
   for (const auto& slot : GetComponentsInChildren<TownBuildingSelector>()) {
     const std::string sceneName = node[slot->Name()][kSceneKey].AsString();
-    const auto building = std::ranges::find(data->buildingData, sceneName, &BuildingData::sceneName);
+    const auto building =
+        std::ranges::find(data->buildingData, sceneName, &BuildingData::sceneName);
     if (building == data->buildingData.end()) continue;
     slot->SetTown(*building);
     AddData(sceneName);

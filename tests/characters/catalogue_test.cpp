@@ -18,7 +18,8 @@ TEST(Catalogue, MergesItsSetsAndDrawsNothingHalfOfTheTime) {
   CharacterAssetManager catalogue;
   catalogue.characterAssetsList = {&grown, &babies};
 
-  EXPECT_EQ(catalogue.GetAllWearableAssetsList(Category::HeadWear).at(3), &babies.headWearAssets[0]);
+  EXPECT_EQ(catalogue.GetAllWearableAssetsList(Category::HeadWear).at(3),
+            &babies.headWearAssets[0]);
   EXPECT_EQ(catalogue.GetAllColorAssetsList(Category::Face).size(), 4u);
   EXPECT_EQ(catalogue.GetRandomColorAsset(Category::SkinTone, 4, 30), &babies.skinColorAssets[0]);
   EXPECT_FALSE(catalogue.GetRandomWearableAsset(Category::Beard));
@@ -28,7 +29,8 @@ TEST(Catalogue, MergesItsSetsAndDrawsNothingHalfOfTheTime) {
   for (const auto& [favoured, share] : {std::pair{true, 500}, std::pair{false, 200}}) {
     int bare = 0;
     for (int draw = 0; draw < 1000; ++draw) {
-      bare += catalogue.GetRandomWearableAsset(Category::HeadWear, favoured) == &grown.headWearAssets[0];
+      bare += catalogue.GetRandomWearableAsset(Category::HeadWear, favoured) ==
+              &grown.headWearAssets[0];
     }
     EXPECT_NEAR(bare, share, 60);
   }

@@ -34,7 +34,8 @@ TEST_F(Characters, AreAsTheyWereLeftAfterARelaunchAndAfterAnotherRoom) {
     EXPECT_EQ(sleeper->animator->CurrentState(), "sleep-left");
     EXPECT_LT(glm::distance(Where(sleeper, "Head"), pillow), 0.1f);
     EXPECT_EQ(Held(player.Find<CharacterBehaviour>("Rosa"), 1), "Tayo");
-    for (const char* once : {"Leo", "Mug", "Crown", "Stripes", "Tayo"}) EXPECT_EQ(Count(once), 1) << once;
+    for (const char* once : {"Leo", "Mug", "Crown", "Stripes", "Tayo"})
+      EXPECT_EQ(Count(once), 1) << once;
   };
   check();
   Relaunch();
@@ -147,11 +148,12 @@ TEST_F(Characters, ADesignKeepsItsLookAndItsOutfitOutlivesBeingTakenOff) {
                         Json::Object({{"PrefabGuid", GuidOf("templates/outfits/NoClothes")},
                                       {"shirt", GuidOf("art/characters/tops/pirate")}})
                             .Dump());
-  StorageManager::Write("CustomCharacters/SLOT_1",
-                        Json::Object({{"PrefabGuid", GuidOf("templates/character_bases/AnimalAdult")},
-                                      {"wearables", wearing("BodyWear/own")},
-                                      {"skin", skin}})
-                            .Dump());
+  StorageManager::Write(
+      "CustomCharacters/SLOT_1",
+      Json::Object({{"PrefabGuid", GuidOf("templates/character_bases/AnimalAdult")},
+                    {"wearables", wearing("BodyWear/own")},
+                    {"skin", skin}})
+          .Dump());
   Relaunch();
   auto cat = MoveIn("Own", "AnimalAdult", {10, -10});
   EXPECT_EQ(Shown(cat, "Shirt"), "pirate");
@@ -161,7 +163,8 @@ TEST_F(Characters, ADesignKeepsItsLookAndItsOutfitOutlivesBeingTakenOff) {
   cat = player.Find<CharacterBehaviour>("AnimalAdult");
   EXPECT_EQ(Shown(cat, "Shirt"), "kurta");
   EXPECT_EQ(Shown(cat, "Tail"), "tail_cat");
-  EXPECT_EQ(player.Find<engine::SpriteRenderer>("AnimalAdult/Rig/Body/Torso")->GetColor().Hex(), "00FF00FF");
+  EXPECT_EQ(player.Find<engine::SpriteRenderer>("AnimalAdult/Rig/Body/Torso")->GetColor().Hex(),
+            "00FF00FF");
   EXPECT_EQ(Count("NoClothes"), 1);
   EXPECT_EQ(player.Find<BodyWear>("Room/NoClothes")->shirt->Name(), "pirate");
 }
@@ -184,7 +187,8 @@ TEST_F(Characters, ASkinRecordChangesOnlyWhatItCanRead) {
         engine::LoadAsset<IObject>(std::string("templates/characters/") + test.figure));
     figure->FromJSON(Json::Object({{"skin", *Json::Parse(test.skin)}}));
     const Ref<Node> part = figure->GetNode()->FindBelow(test.part);
-    EXPECT_EQ(part->GetComponent<engine::SpriteRenderer>()->GetColor().Hex(), test.color) << test.skin;
+    EXPECT_EQ(part->GetComponent<engine::SpriteRenderer>()->GetColor().Hex(), test.color)
+        << test.skin;
   }
 }
 

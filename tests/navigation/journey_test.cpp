@@ -106,7 +106,8 @@ TEST_F(ThemeList, ARoomThatTheChildBuildsJoinsItsRowAndOutlastsALaunch) {
   player.Spawn("home/Sofa", {640, 560});
   player.Wait(kSecond);
   BackToThemes();
-  const auto row = ElementsAre("Apartment01", "Apartment02", "", "new_room", "new_room", "new_room");
+  const auto row =
+      ElementsAre("Apartment01", "Apartment02", "", "new_room", "new_room", "new_room");
   EXPECT_THAT(Pictures(), row);
 
   player.Relaunch();
@@ -123,8 +124,8 @@ TEST_F(ThemeList, ARoomThatTheChildBuildsJoinsItsRowAndOutlastsALaunch) {
 
 TEST_F(ThemeList, ANewRoomFillsAGapAndOtherLayoutsKeepTheirEntries) {
   const Json slot = Json::Object({{"scene", "Bakery"}});
-  OpenWith(
-      Json::Object({{"Slot1", slot}, {"Apartment", Json::Array({Numbered(1), Numbered(3)})}}).Dump());
+  OpenWith(Json::Object({{"Slot1", slot}, {"Apartment", Json::Array({Numbered(1), Numbered(3)})}})
+               .Dump());
   BuildOn(0);
   EXPECT_EQ(RoomId(), "custom_rooms/Apartment/Apartment_v2");
   const Json index = StorageManager::ReadJson(kIndex);
@@ -140,10 +141,10 @@ TEST_F(ThemeList, ACorruptIndexIsSetAside) {
 }
 
 TEST_F(ThemeList, ShowsEachSoundRecordOnceAndKeepsTheOthersInTheIndex) {
-  const Json records = Json::Array({Numbered(1), Record("../outside"), Record("building"),
-                                    Record("custom_rooms/../building"),
-                                    Record("custom_rooms/a", "NoSuchScene"),
-                                    Record("custom_rooms/b", "HomeScreen"), Numbered(1)});
+  const Json records =
+      Json::Array({Numbered(1), Record("../outside"), Record("building"),
+                   Record("custom_rooms/../building"), Record("custom_rooms/a", "NoSuchScene"),
+                   Record("custom_rooms/b", "HomeScreen"), Numbered(1)});
   OpenWith(Json::Object({{"Apartment", records}}).Dump());
   EXPECT_THAT(Pictures(), ElementsAre("Apartment01", "Apartment02", "circle", "new_room",
                                       "new_room", "new_room"));
@@ -152,7 +153,8 @@ TEST_F(ThemeList, ShowsEachSoundRecordOnceAndKeepsTheOthersInTheIndex) {
 }
 
 TEST_F(ThemeList, ARowThatIsReboundWhileItFillsShowsOnlyItsNewTheme) {
-  OpenWith(Json::Object({{"Apartment", Json::Array({Numbered(1), Numbered(2), Numbered(3)})}}).Dump());
+  OpenWith(
+      Json::Object({{"Apartment", Json::Array({Numbered(1), Numbered(2), Numbered(3)})}}).Dump());
   const Ref<ThemeDataCell> row = Row(ThemeNames::Apartment);
   const auto candy = Pictures(ThemeNames::Candy);
   row->ConfigureCell(row->scenesData);

@@ -80,10 +80,10 @@ TEST_F(CharacterDrawer, TakesACharacterBackWithItsCupButNotItsBaby) {
 TEST_F(CharacterDrawer, StartsAfreshFromTruncatedFilesAndPlacesOddRecords) {
   player.Relaunch();
   StorageManager::Write("CharacterPalette.json", R"({"a":{"wear)");
-  const Json listed =
-      Json::Object({{"../../preferences.json", Json::Object()},
-                    {GuidOf("templates/characters/Leo"), Json::Object()},
-                    {GuidOf("templates/characters/Mei"), *Json::Parse(R"({"pos_x":"3.5","pos_y":-9,"pos_z":-12})")}});
+  const Json listed = Json::Object({{"../../preferences.json", Json::Object()},
+                                    {GuidOf("templates/characters/Leo"), Json::Object()},
+                                    {GuidOf("templates/characters/Mei"),
+                                     *Json::Parse(R"({"pos_x":"3.5","pos_y":-9,"pos_z":-12})")}});
   StorageManager::Write("SystemTabs.json",
                         Json::Object({{"nursery", Json::Object({{"characters", listed}})}}).Dump());
   Enter();
@@ -117,7 +117,8 @@ TEST_F(ExpressionStrip, ChangesAFaceOnlyAtTheHeadAndLeavesNothingBehind) {
 }
 
 TEST_F(ExpressionStrip, StandsStillWithFewExpressions) {
-  engine::LoadAsset<AnimationAssetManager>("data/characters/Expressions")->expressionAnimations.resize(5);
+  engine::LoadAsset<AnimationAssetManager>("data/characters/Expressions")
+      ->expressionAnimations.resize(5);
   Enter("elsewhere");
   for (int step = 0; step < 3; ++step) {
     EXPECT_NEAR(engine::FindComponent<AnimationContent>()->GetNode()->LocalPosition().x, 3, 0.001f);

@@ -12,9 +12,9 @@ TEST_F(HandTools, EachWorksOnItsOwnPartOfACharacterUntilItIsLetGo) {
   const Ref<IEntity> hair = customer->GetComponentInChildren<CharacterHair>();
   const Ref<IEntity> mouth = customer->GetComponentInChildren<CharacterMouth>();
   const std::pair<std::string, Ref<IEntity>> cases[] = {
-      {"Scissors", hair},  {"Clippers", hair},     {"HairDryer", hair},   {"HairBrush", hair},
-      {"Shampoo", hair},   {"OilSpray", hair},     {"Toothbrush", mouth}, {"MakeUpBrush", mouth},
-      {"Lipstick", mouth}, {"Microphone", mouth},  {"Soap", customer},    {"Perfume", customer},
+      {"Scissors", hair},      {"Clippers", hair},    {"HairDryer", hair},   {"HairBrush", hair},
+      {"Shampoo", hair},       {"OilSpray", hair},    {"Toothbrush", mouth}, {"MakeUpBrush", mouth},
+      {"Lipstick", mouth},     {"Microphone", mouth}, {"Soap", customer},    {"Perfume", customer},
       {"HandMirror", customer}};
   for (const auto& [name, part] : cases) {
     SCOPED_TRACE(name);

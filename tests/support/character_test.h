@@ -23,8 +23,8 @@ class CharacterTest : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(engine::TakeReportedErrors(), std::vector<std::string>{}); }
 
   void Enter(std::string_view roomId = "nursery") {
-    player.Open("nursery", RoomConfig(IslandNames::None, ThemeNames::None,
-                                      TownType::PremadeTown, roomId));
+    player.Open("nursery",
+                RoomConfig(IslandNames::None, ThemeNames::None, TownType::PremadeTown, roomId));
     player.Wait(kRest);
   }
   void Relaunch() {
@@ -74,7 +74,8 @@ class CharacterTest : public ::testing::Test {
   }
   /// The name of the sprite on a node of a figure; empty for none.
   static std::string Shown(Ref<IObject> figure, std::string_view part) {
-    const auto renderer = figure->GetNode()->FindBelow(part)->GetComponent<engine::SpriteRenderer>();
+    const auto renderer =
+        figure->GetNode()->FindBelow(part)->GetComponent<engine::SpriteRenderer>();
     return renderer->GetSprite() ? renderer->GetSprite()->Name() : "";
   }
   static Vector2 Where(Ref<IObject> figure, std::string_view part) {

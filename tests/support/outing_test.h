@@ -33,7 +33,8 @@ class OutingTest : public RoomTest {
   template <class T = IObject>
   static std::vector<Ref<T>> All(const std::string& name) {
     std::vector<Ref<T>> found = Room()->GetComponentsInChildren<T>();
-    std::erase_if(found, [&](Ref<T> one) { return IEntity::ChangeObjectName(one->Name()) != name; });
+    std::erase_if(found,
+                  [&](Ref<T> one) { return IEntity::ChangeObjectName(one->Name()) != name; });
     return found;
   }
   Ref<IObject> Thing(const std::string& name) const { return player.Find<IObject>(name); }

@@ -56,18 +56,30 @@ void CharacterAssetDataBase::Describe(engine::Schema<CharacterAssetDataBase>& sc
 
 WearableList CharacterAssetDataBase::GetWearableList(Category itemType) const {
   switch (itemType) {
-    case Category::Face: return ConvertToWearableAsset(faceAssets);
-    case Category::Eyes: return ConvertToWearableAsset(eyeAssets);
-    case Category::Eyebrows: return ConvertToWearableAsset(eyebrowsAssets);
-    case Category::Mouth: return ConvertToWearableAsset(mouthAssets);
-    case Category::Nose: return ConvertToWearableAsset(noseAssets);
-    case Category::Hair: return ConvertToWearableAsset(hairAssets);
-    case Category::HeadWear: return ConvertToWearableAsset(headWearAssets);
-    case Category::SkinTone: return ConvertToWearableAsset(skinColorAssets);
-    case Category::Tail: return ConvertToWearableAsset(tailAssets);
-    case Category::Ear: return ConvertToWearableAsset(earAssets);
-    case Category::Horn: return ConvertToWearableAsset(hornAssets);
-    default: return {};
+    case Category::Face:
+      return ConvertToWearableAsset(faceAssets);
+    case Category::Eyes:
+      return ConvertToWearableAsset(eyeAssets);
+    case Category::Eyebrows:
+      return ConvertToWearableAsset(eyebrowsAssets);
+    case Category::Mouth:
+      return ConvertToWearableAsset(mouthAssets);
+    case Category::Nose:
+      return ConvertToWearableAsset(noseAssets);
+    case Category::Hair:
+      return ConvertToWearableAsset(hairAssets);
+    case Category::HeadWear:
+      return ConvertToWearableAsset(headWearAssets);
+    case Category::SkinTone:
+      return ConvertToWearableAsset(skinColorAssets);
+    case Category::Tail:
+      return ConvertToWearableAsset(tailAssets);
+    case Category::Ear:
+      return ConvertToWearableAsset(earAssets);
+    case Category::Horn:
+      return ConvertToWearableAsset(hornAssets);
+    default:
+      return {};
   }
 }
 
@@ -89,14 +101,22 @@ void CharacterAssetData::Describe(engine::Schema<CharacterAssetData>& schema) {
 
 WearableList CharacterAssetData::GetWearableList(Category itemType) const {
   switch (itemType) {
-    case Category::Beard: return ConvertToWearableAsset(beardAssets);
-    case Category::Shirt: return ConvertToWearableAsset(shirtAssets);
-    case Category::Pant: return ConvertToWearableAsset(pantAssets);
-    case Category::Dress: return ConvertToWearableAsset(dressAssets);
-    case Category::Drapery: return ConvertToWearableAsset(drapeAssets);
-    case Category::Shoes: return ConvertToWearableAsset(shoesAssets);
-    case Category::EyeWear: return ConvertToWearableAsset(eyeWearAssets);
-    default: return CharacterAssetDataBase::GetWearableList(itemType);
+    case Category::Beard:
+      return ConvertToWearableAsset(beardAssets);
+    case Category::Shirt:
+      return ConvertToWearableAsset(shirtAssets);
+    case Category::Pant:
+      return ConvertToWearableAsset(pantAssets);
+    case Category::Dress:
+      return ConvertToWearableAsset(dressAssets);
+    case Category::Drapery:
+      return ConvertToWearableAsset(drapeAssets);
+    case Category::Shoes:
+      return ConvertToWearableAsset(shoesAssets);
+    case Category::EyeWear:
+      return ConvertToWearableAsset(eyeWearAssets);
+    default:
+      return CharacterAssetDataBase::GetWearableList(itemType);
   }
 }
 

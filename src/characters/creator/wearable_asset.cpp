@@ -119,7 +119,9 @@ void BeardAsset::UpdateDisplayColor(DisplayImages displayImages) const {
 }
 
 void HairAsset::Describe(engine::Schema<HairAsset>& schema) {
-  Named(schema).Field("backHairGuid", &HairAsset::backHairGuid).Field("foreHairGuid", &HairAsset::foreHairGuid);
+  Named(schema)
+      .Field("backHairGuid", &HairAsset::backHairGuid)
+      .Field("foreHairGuid", &HairAsset::foreHairGuid);
 }
 
 Color& HairAsset::appliedColor() { return applied->hair; }
@@ -190,7 +192,11 @@ void EarAsset::ConfigureItemDisplay(DisplayImages displayImages) const {
 }
 
 void ShirtAsset::Describe(engine::Schema<ShirtAsset>& schema) {
-  Named(schema).Field("shirtGuid", &ShirtAsset::shirtGuid).Field("foldedGuid", &ShirtAsset::foldedGuid).Field("rightHandGuid", &ShirtAsset::rightHandGuid).Field("leftHandGuid", &ShirtAsset::leftHandGuid);
+  Named(schema)
+      .Field("shirtGuid", &ShirtAsset::shirtGuid)
+      .Field("foldedGuid", &ShirtAsset::foldedGuid)
+      .Field("rightHandGuid", &ShirtAsset::rightHandGuid)
+      .Field("leftHandGuid", &ShirtAsset::leftHandGuid);
 }
 
 void ShirtAsset::ConfigureItemDisplay(DisplayImages displayImages) const {
@@ -198,19 +204,32 @@ void ShirtAsset::ConfigureItemDisplay(DisplayImages displayImages) const {
 }
 
 void PantAsset::Describe(engine::Schema<PantAsset>& schema) {
-  Named(schema).Field("rightLegGuid", &PantAsset::rightLegGuid).Field("leftLegGuid", &PantAsset::leftLegGuid).Field("lowerBodyGuid", &PantAsset::lowerBodyGuid);
+  Named(schema)
+      .Field("rightLegGuid", &PantAsset::rightLegGuid)
+      .Field("leftLegGuid", &PantAsset::leftLegGuid)
+      .Field("lowerBodyGuid", &PantAsset::lowerBodyGuid);
 }
 
 void PantAsset::ConfigureItemDisplay(DisplayImages displayImages) const {
-  ShowOrEmpty(displayImages, Look::IsNone(lowerBodyGuid), {leftLegGuid, rightLegGuid, lowerBodyGuid});
+  ShowOrEmpty(displayImages, Look::IsNone(lowerBodyGuid),
+              {leftLegGuid, rightLegGuid, lowerBodyGuid});
 }
 
 void DressUpAsset::Describe(engine::Schema<DressUpAsset>& schema) {
-  Named(schema).Field("shirtGuid", &DressUpAsset::shirtGuid).Field("foldedGuid", &DressUpAsset::foldedGuid).Field("rightHandGuid", &DressUpAsset::rightHandGuid).Field("leftHandGuid", &DressUpAsset::leftHandGuid).Field("rightLegGuid", &DressUpAsset::rightLegGuid).Field("leftLegGuid", &DressUpAsset::leftLegGuid).Field("lowerBodyGuid", &DressUpAsset::lowerBodyGuid).Field("drapeGuid", &DressUpAsset::drapeGuid);
+  Named(schema)
+      .Field("shirtGuid", &DressUpAsset::shirtGuid)
+      .Field("foldedGuid", &DressUpAsset::foldedGuid)
+      .Field("rightHandGuid", &DressUpAsset::rightHandGuid)
+      .Field("leftHandGuid", &DressUpAsset::leftHandGuid)
+      .Field("rightLegGuid", &DressUpAsset::rightLegGuid)
+      .Field("leftLegGuid", &DressUpAsset::leftLegGuid)
+      .Field("lowerBodyGuid", &DressUpAsset::lowerBodyGuid)
+      .Field("drapeGuid", &DressUpAsset::drapeGuid);
 }
 
 void DressUpAsset::ConfigureItemDisplay(DisplayImages displayImages) const {
-  Show(displayImages, {leftHandGuid, rightHandGuid, rightLegGuid, leftLegGuid, lowerBodyGuid, shirtGuid, drapeGuid});
+  Show(displayImages, {leftHandGuid, rightHandGuid, rightLegGuid, leftLegGuid, lowerBodyGuid,
+                       shirtGuid, drapeGuid});
 }
 
 void DrapeAsset::Describe(engine::Schema<DrapeAsset>& schema) {
@@ -222,7 +241,10 @@ void DrapeAsset::ConfigureItemDisplay(DisplayImages displayImages) const {
 }
 
 void FootWearAsset::Describe(engine::Schema<FootWearAsset>& schema) {
-  Named(schema).Field("footWearGuid", &FootWearAsset::footWearGuid).Field("rightFootGuid", &FootWearAsset::rightFootGuid).Field("leftFootGuid", &FootWearAsset::leftFootGuid);
+  Named(schema)
+      .Field("footWearGuid", &FootWearAsset::footWearGuid)
+      .Field("rightFootGuid", &FootWearAsset::rightFootGuid)
+      .Field("leftFootGuid", &FootWearAsset::leftFootGuid);
 }
 
 void FootWearAsset::ConfigureItemDisplay(DisplayImages displayImages) const {

@@ -44,7 +44,8 @@ class IPlantTrim {
   virtual bool Trim() = 0;
 };
 
-/// Scales a node over 1 / `rate` seconds, cutting off any overshoot of the curve. Ends with the node.
+/// Scales a node over 1 / `rate` seconds, cutting off any overshoot of the curve. Ends with the
+/// node.
 engine::Routine ScaleCoroutine(Ref<Node> node, Vector3 from, Vector3 to, float rate,
                                engine::Ease ease);
 

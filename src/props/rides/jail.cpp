@@ -65,7 +65,8 @@ void IOJailDoor::JailMovement(int dir, float deltaAngle) {
   targetY = engine::Clamp(y, downYPosition, upYPosition);
 
   engine::PropertyBlock& ropeLook = ropeRenderer->Properties();
-  ropeLook.SetVector("_MainTexOffset", ropeLook.GetVector("_MainTexOffset") + engine::Vector4{0, wound, 0, 0});
+  ropeLook.SetVector("_MainTexOffset",
+                     ropeLook.GetVector("_MainTexOffset") + engine::Vector4{0, wound, 0, 0});
   rope->Rotate({0, 0, dir * glm::degrees(deltaAngle)});
 }
 

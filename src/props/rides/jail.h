@@ -42,9 +42,9 @@ class IOJailDoor : public IObject {
 
   Ref<RotatingWheel> rotatingWheel;
   Ref<engine::SpriteRenderer> ropeRenderer;
-  Ref<Node> rope;           ///< The drum that it winds on.
-  float moveSpeed = 0.25f;  ///< World units a radian.
-  float upYPosition = 0;    ///< Its local y when fully raised.
+  Ref<Node> rope;                             ///< The drum that it winds on.
+  float moveSpeed = 0.25f;                    ///< World units a radian.
+  float upYPosition = 0;                      ///< Its local y when fully raised.
   Ref<engine::BoxCollider> obstructCollider;  ///< The inside of the cell.
 
   float downYPosition = 0;

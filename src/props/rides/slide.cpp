@@ -20,9 +20,10 @@ bool IESlide::OnHandleInteractee(Ref<IObject> interactee) {
   if (obj || (onlyCharacter && interactee->id != ID::CHARACTER)) return false;
   interactee->SetParent(this, content);
   obj = interactee;
-  interactee->MoveTo(moveFrom->Position(), LerpFunction::Slide().Then([slide = Ref(this)](Ref<IObject> rider) {
-    slide->CharacterPlaced(rider);
-  }));
+  interactee->MoveTo(moveFrom->Position(),
+                     LerpFunction::Slide().Then([slide = Ref(this)](Ref<IObject> rider) {
+                       slide->CharacterPlaced(rider);
+                     }));
   return true;
 }
 
