@@ -11,7 +11,8 @@ void RegisterTutorialClasses() {
   engine::Register<TutorialSystem, TutorialCreatorPalette, TutorialCreatorContent>();
   engine::Register<IOTutorialBgPaper, IOTutorialSimple, IOTutorialTableWrapper, IOTutorialWrapper,
                    IOTutorialChairWrapper>();
-  engine::Register<TutorialCharacter, TutorialCharacterPalette, TutorialAnimationPalette>();
+  engine::Register<TutorialCharacter, TutorialCharacterPalette, TutorialAnimationPalette,
+                   TutorialSceneSelectionItem>();
 }
 
 }  // namespace zorpa

@@ -6,7 +6,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/button.h"
 #include "entities/interactive_system.h"
+#include "navigation/island_selection.h"
 #include "navigation/tutorial/drag_actions.h"
 #include "navigation/tutorial/scene_actions.h"
 #include "navigation/tutorial/tap_actions.h"
@@ -76,6 +78,9 @@ void TutorialSystem::Begin() {
   alphaSpriteRenderer->SetColor(TutorialAction::kUndimmed);
   isGameTutorialActive = true;
   sequence = Start(RunTutorialSequence());
+  if (const auto islands = engine::FindComponent<IslandSelectionScreen>()) {
+    islands->ccButton->GetNode()->SetActive(false);
+  }
 }
 
 template <class Step, class... Args>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/character_behaviour.h"
+#include "navigation/selection_items.h"
 #include "palettes/animation_palette.h"
 #include "palettes/character_palette.h"
 #include "palettes/custom_bg_paper.h"
@@ -84,6 +85,8 @@ class TutorialCharacterPalette : public CharacterPalette {
  private:
   std::string characterGuid;
 };
+
+class TutorialSceneSelectionItem : public SceneSelectionItem {};
 
 /// An expression palette that can't be opened.
 class TutorialAnimationPalette : public AnimationPalette {
