@@ -44,6 +44,9 @@ class CustomRoomHolder {
  public:
   virtual ~CustomRoomHolder() = default;
 
+  /// From a theme's array in the index.
+  void SetThemeData(const Json& themeNode) { customThemeData = CustomRooms(themeNode); }
+
   CustomRooms customThemeData;
 };
 

@@ -47,20 +47,23 @@ void ThemeDataCell::ClearRow() const {
 
 engine::Routine ThemeDataCell::SetSceneData() {
   ClearRow();
-  customThemeData = CustomRooms(iSystem->themeData[engine::EnumName(scenesData->themeName)]);
-  int slotCount = 0;
+  SetThemeData(iSystem->themeData[engine::EnumName(scenesData->themeName)]);
   for (const SceneData& room : scenesData->preMadeSceneData) {
     SceneSelectionBtn::Create(premadeIconTemplate, slotContent, Selection::PictureOf(room.iconGuid),
                               [room] { Selection::OpenPremadeRoom(room, room.themeName); });
-    ++slotCount;
   }
+  co_await SetCustomThemeData();
+  const auto rooms =
+      std::ssize(scenesData->preMadeSceneData) + std::ssize(customThemeData.Openable());
+  for (auto slotCount = rooms; slotCount < maximumSlots; ++slotCount) AddPlusSlot();
+}
+
+engine::Routine ThemeDataCell::SetCustomThemeData() {
   // One thumbnail a frame, so that scrolling stays smooth.
   for (const ThemeCellData& room : customThemeData.Openable()) {
     AddCustomSlot(room);
-    ++slotCount;
     co_await engine::NextFrame();
   }
-  for (; slotCount < maximumSlots; ++slotCount) AddPlusSlot();
 }
 
 void ThemeDataCell::AddCustomSlot(const ThemeCellData& room) const {

@@ -30,6 +30,7 @@ class ThemeDataCell : public engine::Component, public ICell, public CustomRoomH
 
  private:
   engine::Routine SetSceneData();
+  engine::Routine SetCustomThemeData();
   void AddCustomSlot(const ThemeCellData& room) const;
   void OfferBackgrounds();
 

@@ -1,72 +1,34 @@
 #include "services/android_ui.h"
 
-#include <algorithm>
+#include "engine/core/log.h"
+#include "services/native_plugin.h"
 
-#include "app/localization.h"
-#include "engine/platform/dialog.h"
-#include "engine/platform/opener.h"
-
-namespace zorpa {
-namespace {
-
-/// The title and the message come first.
-constexpr int kFirstButton = 2;
-
-void Show(const std::vector<std::string>& strings, DialogCallback callback) {
-  if (std::ssize(strings) <= kFirstButton)
-    return engine::LogError("Alert requires at least 1 button");
-  engine::Dialog::Show(strings[0], strings[1], {strings.begin() + kFirstButton, strings.end()},
-                       [callback](const std::string& btn) { callback.onButtonTapped(btn); });
-}
-
-}  // namespace
-
-DialogCallback::DialogCallback(std::vector<std::string> buttons,
-                               std::function<void(int)> intHandler)
-    : intHandler(std::move(intHandler)), buttons(std::move(buttons)) {}
-
-DialogCallback::DialogCallback(std::function<void(std::string)> strHandler)
-    : strHandler(std::move(strHandler)) {}
-
-void DialogCallback::onButtonTapped(const std::string& btn) const {
-  engine::Log("Button tapped: {}", btn);
-  if (strHandler) return strHandler(btn);
-  if (!intHandler || buttons.empty()) return;
-  const auto first = std::ranges::next(buttons.begin(), kFirstButton, buttons.end());
-  const auto tapped = std::find(first, buttons.end(), btn);
-  intHandler(tapped == buttons.end() ? kNoButton : static_cast<int>(tapped - first));
-}
-
-namespace AndroidUI {
+namespace zorpa::AndroidUI {
 
 void showDialog(const std::vector<std::string>& strings, std::function<void(int)> handler) {
-  Show(strings, {strings, std::move(handler)});
+  NativePluginManager::Instance().showDialog(strings, {strings, std::move(handler)});
 }
 
 void showParentalDialog(const std::vector<std::string>& strings,
                         std::function<void(std::string)> handler) {
-  Show(strings, DialogCallback(std::move(handler)));
+  NativePluginManager::Instance().showParentalDialog(strings, DialogCallback(std::move(handler)));
 }
 
 void showConsentDialog(const std::string& serviceUrl, const std::string& privacyUrl,
                        std::function<void(std::string)> handler) {
-  Show({Localize("privacy & terms", "Privacy & Terms"), serviceUrl + "\n" + privacyUrl,
-        Localize("continue", "Continue")},
-       DialogCallback(std::move(handler)));
+  NativePluginManager::Instance().showConsentDialog(serviceUrl, privacyUrl,
+                                                    DialogCallback(std::move(handler)));
 }
 
 void showConsentUpdateDialog(const std::string& url, const std::string& status,
                              std::function<void(std::string)> handler) {
-  Show({Localize("update_consent", "Update Consent"), status + "\n" + url, Localize("yes", "Yes"),
-        Localize("no", "No")},
-       DialogCallback(std::move(handler)));
+  NativePluginManager::Instance().showConsentUpdateDialog(url, status,
+                                                          DialogCallback(std::move(handler)));
 }
 
 void sendEmail(const std::string& body, const std::string& subject, const std::string& sendTo) {
   engine::Log("sendEmail android ui");
-  engine::Opener::Current().ComposeEmail(body, subject, sendTo);
+  NativePluginManager::Instance().sendEmail(body, subject, sendTo);
 }
 
-}  // namespace AndroidUI
-
-}  // namespace zorpa
+}  // namespace zorpa::AndroidUI

@@ -26,11 +26,6 @@ std::string DeviceReport() {
       Device::GraphicsName(), Device::GraphicsMemoryMegabytes());
 }
 
-engine::Routine Request(engine::HttpRequest www) {
-  co_await www.Done();
-  engine::Log("{}", www.Succeeded() ? "Form upload complete!" : www.Error());
-}
-
 }  // namespace
 
 void FeedbackForm::Describe(engine::Schema<FeedbackForm>& schema) {
@@ -49,6 +44,11 @@ void FeedbackForm::Send() {
   if (typed.empty()) return engine::Log("***** feedback is empty *****");
   GameManager::Instance()->Start(Request(engine::HttpRequest::Post(
       AddressOf(Address::WebHost, kFeedbackPath), {{"message", typed + DeviceReport()}})));
+}
+
+engine::Routine FeedbackForm::Request(engine::HttpRequest www) {
+  co_await www.Done();
+  engine::Log("{}", www.Succeeded() ? "Form upload complete!" : www.Error());
 }
 
 }  // namespace zorpa

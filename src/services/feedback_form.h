@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class HttpRequest;
 class TextInput;
 }  // namespace engine
 
@@ -21,6 +22,8 @@ class FeedbackForm : public UIScreen {
   void Send();
 
  private:
+  static engine::Routine Request(engine::HttpRequest www);
+
   Ref<engine::TextInput> feedback;
   Ref<engine::Button> send;
 };

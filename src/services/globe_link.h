@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "entities/object.h"
+#include "entities/unmovable.h"
 
 namespace zorpa {
 
 /// A landmark of the selection scenes that leads to the store page of the family's hub app. It
 /// hides itself when it has no address.
-class ZorpaGlobeUrl : public IObject {
+class ZorpaGlobeUrl : public Unmovable<IObject> {
  public:
   static constexpr std::string_view ReferralId =
       "&referrer=utm_source%3Dzorpa-dwelloro-selectionscreen";
@@ -17,9 +17,6 @@ class ZorpaGlobeUrl : public IObject {
   static void Describe(engine::Schema<ZorpaGlobeUrl>& schema);
 
   void Init() override;
-  Ref<IObject> OnPointerDown(Vector2, int) override { return {}; }
-  Ref<IObject> OnPointerDrag(Vector2, int) override { return {}; }
-  Ref<IObject> OnPointerUp(Vector2, int) override { return {}; }
   bool OnTap(Vector2 worldPos, int pointerId) override;
 
  private:

@@ -4,16 +4,14 @@
 
 #include "app/game_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/video_player.h"
 #include "engine/core/files.h"
-#include "engine/core/random.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/xml.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphic.h"
 #include "services/addresses.h"
 #include "services/ui_manager.h"
 
@@ -34,11 +32,6 @@ constexpr const char* kThumbReferrer = "&referrer=utm_source%3DZorpa-Larkwood-ho
 /// Short, as the cached strip waits for it.
 constexpr engine::HttpLimits kVersionLimits{.seconds = 5, .bytes = 1024};
 constexpr Vector2 kThumbSize{150, 150};
-
-HttpRequest RequestFeed() {
-  return HttpRequest::Get(AddressOf(Address::StorageHost, kFeedPath),
-                          {.bytes = XmlElement::kMaxSize});
-}
 
 std::string FileNameOf(const std::string& link) { return link.substr(link.rfind('/') + 1); }
 
@@ -81,6 +74,11 @@ void DeleteSubFolders(const fs::path& folder) {
 }
 
 }  // namespace
+
+HttpRequest RequestMoreAppsFeed() {
+  return HttpRequest::Get(AddressOf(Address::StorageHost, kFeedPath),
+                          {.bytes = XmlElement::kMaxSize});
+}
 
 MoreAppsThumb::MoreAppsThumb() { MakeFolder(LocalMoreAppsPath()); }
 
@@ -135,7 +133,7 @@ engine::Routine MoreAppsThumb::DownloadXmlData() {
   const auto cached = ReadCached(kFeedFile, XMLForThumbsPath());
   if (cached && DownloadXmlContents(*cached)) co_return;
 
-  const HttpRequest request = RequestFeed();
+  const HttpRequest request = RequestMoreAppsFeed();
   co_await request.Done();
   if (!request.Succeeded() || !DownloadXmlContents(request.Body())) co_return engine::Log("Error");
   Cache(XMLForThumbsPath() / kFeedFile, request.Body());
@@ -186,66 +184,6 @@ bool MoreAppsThumb::DisplaySingleThumb(std::string_view picture, const std::stri
   contentCanvas_scroll->SetActive(true);
   contentCanvas_scroll->GetComponent<engine::Animator>()->Play("In");
   return true;
-}
-
-void MoreAppsVideo::OnCreated() {
-  gameText = GetComponentInChildren<engine::Text>(engine::Search::All);
-  imageObj = GetComponentInChildren<engine::RawImage>(engine::Search::All);
-  screen = GetComponentInChildren<engine::VideoPlayer>(engine::Search::All);
-  ShowChildren(false);
-  imageObj->SetColor(engine::kClear);
-  if (!IsSet(Address::StorageHost) || !engine::Network::IsReachable()) return;
-  screen->GetNode()->SetActive(true);
-  screen->OnError.Subscribe(this, [this](const std::string&) { DropCurrentEntry(); });
-  Start(DownloadFeed());
-}
-
-void MoreAppsVideo::ShowChildren(bool shown) const {
-  for (const Ref<Node>& child : GetNode()->Children()) child->SetActive(shown);
-}
-
-engine::Routine MoreAppsVideo::DownloadFeed() {
-  const HttpRequest request = RequestFeed();
-  co_await request.Done();
-  if (!request.Succeeded()) co_return engine::Log("{}", request.Error());
-  if (const auto feed = XmlElement::Parse(request.Body())) ReadEntries(*feed);
-  Prepare();
-}
-
-void MoreAppsVideo::ReadEntries(const XmlElement& feed) {
-  for (const XmlElement* link : feed.Select("LOAD/Link")) {
-    Entry entry{link->Attribute("AppName"), link->Attribute("VideoLink"),
-                link->Attribute("AppLink").append(ReferalID)};
-    if (IsWebAddress(entry.VideoLink) && IsWebAddress(entry.AppLink))
-      urls.push_back(std::move(entry));
-  }
-}
-
-void MoreAppsVideo::Prepare() {
-  if (urls.empty()) return engine::Log("Ganda XML");
-  currentPlaying = engine::Random::Range(0, static_cast<int>(urls.size()));
-  gameText->SetText(urls[currentPlaying].AppName);
-  screen->SetUrl(urls[currentPlaying].VideoLink);
-  screen->Prepare();
-}
-
-void MoreAppsVideo::DropCurrentEntry() {
-  if (urls.empty()) return;
-  engine::Log("VideoLink error");
-  urls.erase(urls.begin() + currentPlaying);
-  Prepare();
-}
-
-void MoreAppsVideo::OnUpdate() {
-  if (!screen->IsPrepared() || screen->IsPlaying()) return;
-  ShowChildren(true);
-  imageObj->SetColor(engine::kWhite);
-  imageObj->SetTexture(screen->GetTexture());
-  screen->Play();
-}
-
-void MoreAppsVideo::OnPointerClick(const engine::PointerEvent&) {
-  if (!urls.empty() && screen->IsPrepared()) OpenForGrownUp(urls[currentPlaying].AppLink);
 }
 
 }  // namespace zorpa

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "common/vocabulary.h"
-#include "engine/ui/pointer.h"
 
 namespace engine {
-class RawImage;
-class Text;
-class VideoPlayer;
-struct XmlElement;
-}  // namespace engine
+class HttpRequest;
+}
 
 namespace zorpa {
+
+/// Asks the storage host for the XML list of the makers' other apps.
+engine::HttpRequest RequestMoreAppsFeed();
 
 /// One thumbnail of the feed.
 struct XML_Scroll {
@@ -57,39 +56,6 @@ class MoreAppsThumb : public engine::Object {
   Ref<Node> content_scroll;
   Ref<Node> contentCanvas_scroll;
   std::vector<XML_Scroll> xmlContents_scroll;
-};
-
-/// Plays the video of one app of the feed, picked at random. Its children stay hidden until then.
-class MoreAppsVideo : public engine::Component, public engine::IPointerClickHandler {
- public:
-  static constexpr std::string_view ReferalID =
-      "&referrer=utm_source%3Dvideo_moreapps%26utm_medium%3Dmirrowen_videomoreapps"
-      "%26utm_campaign%3Dvideo_moreapps";
-
-  void OnPointerClick(const engine::PointerEvent& event) override;
-
- protected:
-  void OnCreated() override;
-
- private:
-  struct Entry {
-    std::string AppName;
-    std::string VideoLink;
-    std::string AppLink;
-  };
-
-  void OnUpdate() override;
-  void ShowChildren(bool shown) const;
-  engine::Routine DownloadFeed();
-  void ReadEntries(const engine::XmlElement& feed);
-  void Prepare();
-  void DropCurrentEntry();
-
-  int currentPlaying = 0;
-  std::vector<Entry> urls;
-  Ref<engine::Text> gameText;
-  Ref<engine::RawImage> imageObj;
-  Ref<engine::VideoPlayer> screen;
 };
 
 }  // namespace zorpa

@@ -51,8 +51,10 @@ void RateUs::Star(int index) {
   feedbackText->SetText(Localize(answer, answer));
   starsGiven = index + 1;
   selectedRatingIndex = index;
-  submitButton->SetInteractable(true);
+  EnableButton();
 }
+
+void RateUs::EnableButton() const { submitButton->SetInteractable(true); }
 
 void RateUs::ShowFace(int index, Ref<engine::Sprite> sprite, float size) const {
   const Ref<engine::UiImage> face = ratingImages.at(index);

@@ -33,6 +33,7 @@ class RateUs : public UIScreen {
 
  private:
   void ShowFace(int index, Ref<engine::Sprite> sprite, float size) const;
+  void EnableButton() const;
   void Rate();
   void Feedback();
 

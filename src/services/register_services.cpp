@@ -9,7 +9,7 @@
 #include "services/feedback_form.h"
 #include "services/globe_link.h"
 #include "services/loving_the_game.h"
-#include "services/more_apps.h"
+#include "services/more_apps_video.h"
 #include "services/parental_gates.h"
 #include "services/plugin_manager.h"
 #include "services/rate_us.h"

@@ -54,12 +54,13 @@ class ScriptedConsent final : public engine::ConsentService {
 };
 
 /// A network that never has an ad. It notes the second of each request.
-class EmptyNetwork final : public engine::AdService {
+class EmptyNetwork : public engine::AdService {
  public:
-  static EmptyNetwork& Install() {
-    Use(std::make_unique<EmptyNetwork>());
+  template <class Network = EmptyNetwork>
+  static Network& Install() {
+    Use(std::make_unique<Network>());
     engine::Network::SetReachable(true);
-    return static_cast<EmptyNetwork&>(Current());
+    return static_cast<Network&>(Current());
   }
 
   bool NeedsNetwork() const override { return true; }
@@ -88,6 +89,25 @@ class EmptyNetwork final : public engine::AdService {
   };
 
   static int Second() { return static_cast<int>(engine::Time::Now()); }
+};
+
+/// A network whose interstitials load, but never open.
+class BrokenNetwork final : public EmptyNetwork {
+ public:
+  void LoadInterstitial(const std::string&, InterstitialAnswer answer) override {
+    auto ad = std::make_unique<Dud>();
+    loaded = ad.get();
+    answer(std::move(ad), {});
+  }
+
+  Ref<engine::InterstitialAd> loaded;
+
+ private:
+  struct Dud final : engine::InterstitialAd {
+    std::string ResponseInfo() const override { return {}; }
+    bool CanShow() const override { return true; }
+    void Show() override {}
+  };
 };
 
 class Ads : public Journey {
@@ -183,6 +203,31 @@ TEST_F(Ads, TheBannerKeepsToItsScenesAndTheInterstitialHoldsTheSwitchInSilence) 
   EXPECT_FALSE(AdsHandler::Instance()->IsInterstitialAdReady(kPlacement));
   player.Wait(5 * kSecond);
   EXPECT_TRUE(AdsHandler::Instance()->IsInterstitialAdReady(kPlacement));
+}
+
+TEST_F(Ads, AnInterstitialThatFailsToOpenLetsTheSwitchGoOnAndIsReplaced) {
+  const auto& network = EmptyNetwork::Install<BrokenNetwork>();
+  SkipToHome();
+  PressPlay();
+  player.Wait(90 * kSecond);
+  player.Back();
+  player.Wait(5 * kSecond);
+  ASSERT_EQ(SceneName(), "ThemeSelectionScene");
+  network.loaded->OnFullScreenFailed.Raise({});
+  ArriveAt("HomeScreen");
+  EXPECT_EQ(engine::Audio::ListenerVolume(), 1);
+  EXPECT_FALSE(AdsHandler::Instance()->IsInterstitialAdReady(kPlacement));
+  player.Wait(20 * kSecond);
+  EXPECT_TRUE(AdsHandler::Instance()->IsInterstitialAdReady(kPlacement));
+}
+
+TEST_F(Ads, AnIntroThatComesAfterConsentIsSettledStillPlays) {
+  SkipToHome();
+  const Ref<AdsHandler> first = AdsHandler::Instance();
+  OpenIntro();
+  ASSERT_EQ(SceneName(), "Intro");
+  ArriveAt("HomeScreen");
+  EXPECT_THAT(engine::FindComponents<AdsHandler>(), ElementsAre(first));
 }
 
 TEST_F(Ads, TheIntroWaitsForAGrownUpWhoseAnswerIsKeptAndCanBeChanged) {

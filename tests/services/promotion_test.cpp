@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "services/globe_link.h"
 #include "services/more_apps.h"
+#include "services/more_apps_video.h"
 #include "services/online_test.h"
 #include "services/plugin_manager.h"
 

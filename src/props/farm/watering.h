@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "engine/audio/audio.h"
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 #include "props/farm/growing.h"
 #include "props/farm/tools.h"
 

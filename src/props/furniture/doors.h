@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "entities/simple.h"
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 
 namespace zorpa {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "engine/animation/animator.h"
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 
 namespace zorpa {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 
 namespace engine {
 class Text;

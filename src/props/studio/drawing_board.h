@@ -4,7 +4,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/render/material.h"
 #include "entities/simple.h"
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 
 namespace zorpa {
 

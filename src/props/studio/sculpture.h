@@ -3,7 +3,7 @@
 #include <vector>
 #include "engine/animation/particle_system.h"
 #include "entities/simple.h"
-#include "props/base/unmovable.h"
+#include "entities/unmovable.h"
 
 namespace zorpa {
 
