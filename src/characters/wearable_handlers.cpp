@@ -13,7 +13,7 @@
 namespace zorpa {
 namespace {
 
-constexpr std::string_view kUnderclothesPath = "templates/outfits/NoClothes";
+constexpr std::string_view kUnderclothesPath = "templates/characters/outfits/NoClothes";
 
 /// A designed outfit loads as a living object, which nobody else would end.
 void Discard(Ref<IOSimple> chosen) {

@@ -12,7 +12,7 @@
 namespace zorpa {
 namespace {
 
-constexpr std::string_view kPlaceHolderPath = "templates/character_palette/PlaceHolder";
+constexpr std::string_view kPlaceHolderPath = "templates/palettes/characters/PlaceHolder";
 constexpr float kPlaceHolderScale = 0.6f;
 constexpr float kCreatorTileScale = 0.65f;
 

@@ -128,7 +128,7 @@ TEST_F(Characters, StayAtTheirOwnDepthWhenTheirSavedBedIsTaken) {
   Enter("elsewhere");
   Json tabs = StorageManager::ReadJson("SystemTabs.json");
   Json& listed = tabs.Edit("nursery").Edit("characters");
-  listed.Set(GuidOf("templates/characters/Kofi"), listed[GuidOf("templates/characters/Leo")]);
+  listed.Set(GuidOf("templates/characters/cast/Kofi"), listed[GuidOf("templates/characters/cast/Leo")]);
   player.Relaunch();
   StorageManager::Write("SystemTabs.json", tabs.Dump());
   Enter();
@@ -145,12 +145,12 @@ TEST_F(Characters, ADesignKeepsItsLookAndItsOutfitOutlivesBeingTakenOff) {
   };
   Json skin = *Json::Parse(R"({"bodyColorHandler":{"color":"00FF00FF"},"tailHandler":null})");
   StorageManager::Write("BodyWear/own",
-                        Json::Object({{"PrefabGuid", GuidOf("templates/outfits/NoClothes")},
+                        Json::Object({{"PrefabGuid", GuidOf("templates/characters/outfits/NoClothes")},
                                       {"shirt", GuidOf("art/characters/tops/pirate")}})
                             .Dump());
   StorageManager::Write(
       "CustomCharacters/SLOT_1",
-      Json::Object({{"PrefabGuid", GuidOf("templates/character_bases/AnimalAdult")},
+      Json::Object({{"PrefabGuid", GuidOf("templates/characters/bases/AnimalAdult")},
                     {"wearables", wearing("BodyWear/own")},
                     {"skin", skin}})
           .Dump());
@@ -184,7 +184,7 @@ TEST_F(Characters, ASkinRecordChangesOnlyWhatItCanRead) {
            Case{"Bea", R"({"bodyColorHandler":{"color":"0000FFFF"}})", "Face", "0000FFFF"},
        }) {
     const auto figure = engine::Instantiate(
-        engine::LoadAsset<IObject>(std::string("templates/characters/") + test.figure));
+        engine::LoadAsset<IObject>(std::string("templates/characters/cast/") + test.figure));
     figure->FromJSON(Json::Object({{"skin", *Json::Parse(test.skin)}}));
     const Ref<Node> part = figure->GetNode()->FindBelow(test.part);
     EXPECT_EQ(part->GetComponent<engine::SpriteRenderer>()->GetColor().Hex(), test.color)

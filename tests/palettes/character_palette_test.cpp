@@ -81,8 +81,8 @@ TEST_F(CharacterDrawer, StartsAfreshFromTruncatedFilesAndPlacesOddRecords) {
   player.Relaunch();
   StorageManager::Write("CharacterPalette.json", R"({"a":{"wear)");
   const Json listed = Json::Object({{"../../preferences.json", Json::Object()},
-                                    {GuidOf("templates/characters/Leo"), Json::Object()},
-                                    {GuidOf("templates/characters/Mei"),
+                                    {GuidOf("templates/characters/cast/Leo"), Json::Object()},
+                                    {GuidOf("templates/characters/cast/Mei"),
                                      *Json::Parse(R"({"pos_x":"3.5","pos_y":-9,"pos_z":-12})")}});
   StorageManager::Write("SystemTabs.json",
                         Json::Object({{"nursery", Json::Object({{"characters", listed}})}}).Dump());
