@@ -128,7 +128,8 @@ TEST_F(Characters, StayAtTheirOwnDepthWhenTheirSavedBedIsTaken) {
   Enter("elsewhere");
   Json tabs = StorageManager::ReadJson("SystemTabs.json");
   Json& listed = tabs.Edit("nursery").Edit("characters");
-  listed.Set(GuidOf("templates/characters/cast/Kofi"), listed[GuidOf("templates/characters/cast/Leo")]);
+  listed.Set(GuidOf("templates/characters/cast/Kofi"),
+             listed[GuidOf("templates/characters/cast/Leo")]);
   player.Relaunch();
   StorageManager::Write("SystemTabs.json", tabs.Dump());
   Enter();
@@ -144,10 +145,11 @@ TEST_F(Characters, ADesignKeepsItsLookAndItsOutfitOutlivesBeingTakenOff) {
     return Json::Object({{"bodyWear", Json::Object({{"guid", guid}})}});
   };
   Json skin = *Json::Parse(R"({"bodyColorHandler":{"color":"00FF00FF"},"tailHandler":null})");
-  StorageManager::Write("BodyWear/own",
-                        Json::Object({{"PrefabGuid", GuidOf("templates/characters/outfits/NoClothes")},
-                                      {"shirt", GuidOf("art/characters/tops/pirate")}})
-                            .Dump());
+  StorageManager::Write(
+      "BodyWear/own",
+      Json::Object({{"PrefabGuid", GuidOf("templates/characters/outfits/NoClothes")},
+                    {"shirt", GuidOf("art/characters/tops/pirate")}})
+          .Dump());
   StorageManager::Write(
       "CustomCharacters/SLOT_1",
       Json::Object({{"PrefabGuid", GuidOf("templates/characters/bases/AnimalAdult")},

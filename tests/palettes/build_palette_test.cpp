@@ -48,7 +48,7 @@ TEST_F(BuildPalette, AFurnishedRoomCanBePlayedInAndOutlastsALaunch) {
 
   SwitchMode("PlayButton");
   EXPECT_EQ(Palette()->IsShowing, State::Hidden);
-  const auto child = player.Spawn("characters/Mei", Target::World({14, -10}));
+  const auto child = player.Spawn("characters/cast/Mei", Target::World({14, -10}));
   player.Wait(kSettleSteps);
   player.Drag(child, Target::World({3, -7.5}));
   EXPECT_TRUE(child->Parent().As<IOChair>());

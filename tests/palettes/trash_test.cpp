@@ -40,7 +40,7 @@ TEST_F(BuildDustbin, SwallowsAChairThatCannotBeCaughtOnTheWayIn) {
 
 TEST_F(BuildDustbin, FlingsCharactersBackWithOrWithoutTheirSeat) {
   const Ref<IObject> sofa = Place(0, {8, -9});
-  const Ref<IObject> child = player.Spawn("characters/Mei", Target::World({3, -10}));
+  const Ref<IObject> child = player.Spawn("characters/cast/Mei", Target::World({3, -10}));
   player.Wait(kSettleSteps);
   player.Drag(child, Target::World({7, -7.5}));
   player.Wait(kSettleSteps);

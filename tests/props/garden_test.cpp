@@ -131,7 +131,7 @@ TEST_F(Garden, TheDustbinSwallowsOnlyInPlayAndWithItsLidOff) {
 TEST_F(Garden, WhatRefusesTheDustbinStaysWhereItWas) {
   LookAt(36);
   Carry(Thing("DustbinLid"), {30, -9});
-  const Ref<IObject> child = Drop("characters/Leo", {35, -10});
+  const Ref<IObject> child = Drop("characters/cast/Leo", {35, -10});
   const Vector3 before = child->Position();
   EXPECT_FALSE(Thing("Dustbin/Inside")->OnHandleInteractee(child));
   EXPECT_EQ(child->Position(), before);

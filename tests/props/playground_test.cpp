@@ -83,7 +83,7 @@ TEST_F(Playground, TheSeeSawTipsToALoneRiderAndRocksUnderTwo) {
   EXPECT_EQ(HolderOf(Thing("Crown")), "SeeSaw/RightSeat");
   EXPECT_NEAR(Tilt(), -13, 0.01);
 
-  const Ref<IObject> rider = Drop("characters/Mei", {12.1f, -7.4f});
+  const Ref<IObject> rider = Drop("characters/cast/Mei", {12.1f, -7.4f});
   const Vector2 swing = RangeOf(130, [&] { return Tilt(); });
   EXPECT_LT(swing.x, -12);
   EXPECT_GT(swing.y, 12);
@@ -94,17 +94,17 @@ TEST_F(Playground, TheSeeSawTipsToALoneRiderAndRocksUnderTwo) {
 
 TEST_F(Playground, ThreeBounceOnTheTrampolineAndAreLeftToTheCharacterStore) {
   LookAt(27);
-  const Ref<IObject> child = Drop("characters/Leo", {22.8f, -9.3f});
+  const Ref<IObject> child = Drop("characters/cast/Leo", {22.8f, -9.3f});
   EXPECT_NEAR(RangeOf(120, [&] { return child->Position().y; }).y, -9.3f + 2.6f, 0.05);
-  EXPECT_EQ(HolderOf(Drop("characters/Bea", {21.4f, -9.3f})), "Trampoline/Mat");
-  EXPECT_EQ(HolderOf(Drop("characters/Mei", {24.3f, -9.3f})), "Trampoline/Mat");
-  EXPECT_NE(HolderOf(Drop("characters/Kofi", {23, -9.3f})), "Trampoline/Mat");
+  EXPECT_EQ(HolderOf(Drop("characters/cast/Bea", {21.4f, -9.3f})), "Trampoline/Mat");
+  EXPECT_EQ(HolderOf(Drop("characters/cast/Mei", {24.3f, -9.3f})), "Trampoline/Mat");
+  EXPECT_NE(HolderOf(Drop("characters/cast/Kofi", {23, -9.3f})), "Trampoline/Mat");
   EXPECT_EQ(Thing("Mat")->ToJSON({})["children"], Json::Array());
 }
 
 TEST_F(Playground, ASwingCarriesItsRiderAndComesToRestWithout) {
   LookAt(27);
-  const Ref<IObject> rider = Drop("characters/Zuri", {29.4f, -7.3f});
+  const Ref<IObject> rider = Drop("characters/cast/Zuri", {29.4f, -7.3f});
   const Vector2 sway = RangeOf(140, [&] { return rider->Position().x; });
   EXPECT_GT(sway.y - sway.x, 1.5f);
   Carry(rider, {26.5f, -11});
@@ -114,14 +114,14 @@ TEST_F(Playground, ASwingCarriesItsRiderAndComesToRestWithout) {
 
 TEST_F(Playground, TheSlideIsFreedByARiderWhoArrivesOrIsSnatchedAway) {
   const Vector2 tower{2.8f, -5.2f};
-  const Ref<IObject> snatched = player.Spawn("characters/Leo", Target::World(tower));
+  const Ref<IObject> snatched = player.Spawn("characters/cast/Leo", Target::World(tower));
   ASSERT_EQ(HolderOf(snatched), "Slide/Tower");
   Carry(snatched, {18, -11});
 
-  const Ref<IObject> rider = player.Spawn("characters/Mei", Target::World(tower));
+  const Ref<IObject> rider = player.Spawn("characters/cast/Mei", Target::World(tower));
   ASSERT_EQ(HolderOf(rider), "Slide/Tower");
   player.Wait(45);
-  EXPECT_EQ(HolderOf(player.Spawn("characters/Kofi", Target::World(tower))), "");
+  EXPECT_EQ(HolderOf(player.Spawn("characters/cast/Kofi", Target::World(tower))), "");
   player.Wait(kRest);
   EXPECT_EQ(HolderOf(rider), "");
   EXPECT_GT(rider->Position().x, 8);
@@ -153,7 +153,7 @@ TEST_F(Playground, MachinesHandOutToysAndBalloonsPop) {
 
 TEST_F(Playground, AWaterGunSquirtsOnlyWhileAHandHoldsIt) {
   LookAt(30);
-  const Ref<IObject> child = Drop("characters/Leo", {32, -10.6f});
+  const Ref<IObject> child = Drop("characters/cast/Leo", {32, -10.6f});
   const Vector2 hand = child->GetNode()->FindBelow("LeftHand")->Position();
   const Ref<IObject> gun = Drop("toys/moving/WaterGun", hand - Vector2(0, 0.3f));
   const auto jet = gun->GetComponentInChildren<engine::ParticleSystem>();

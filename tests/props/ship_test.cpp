@@ -26,7 +26,7 @@ class Ship : public OutingTest {
 
 TEST_F(Ship, TheWheelWindsTheJailDoorBetweenItsStops) {
   const Ref<IObject> door = Thing("JailDoor");
-  const Ref<IObject> captive = Drop("characters/Finn", {4, 5});
+  const Ref<IObject> captive = Drop("characters/cast/Finn", {4, 5});
   EXPECT_GT(captive->Position().z, door->Position().z);
 
   for (const auto& [angle, height] : {std::pair{-2.f, 0.f}, {2, 1.2f}, {12, 4.4f}, {-1, 3.8f}}) {
@@ -54,7 +54,7 @@ TEST_F(Ship, TheLensIsOpenOnlyWhileItIsHeld) {
   const Ref<IObject> glass = Thing("Magnifier");
   const Ref<Node> opening = player.Find("Opening");
   const auto eye = glass->GetComponentInChildren<engine::Camera>();
-  Drop("characters/Finn", {15, 1.6f});
+  Drop("characters/cast/Finn", {15, 1.6f});
   // The closing that this tap starts must not shut the lens under the next touch.
   player.Tap(glass);
   Hold(glass, {15, 2.3f});
@@ -66,7 +66,7 @@ TEST_F(Ship, TheLensIsOpenOnlyWhileItIsHeld) {
 }
 
 TEST_F(Ship, ASwimRingGoesRoundItsWearer) {
-  const auto swimmer = Drop("characters/Finn", {9, 1.6f}).As<CharacterBehaviour>();
+  const auto swimmer = Drop("characters/cast/Finn", {9, 1.6f}).As<CharacterBehaviour>();
   const auto ring = player.Find<IOFloatingTube>("SwimRing");
   const auto group = ring->GetComponent<engine::SortingGroup>();
   ring->PlaceOnCharacter(swimmer, swimmer->GetNode());

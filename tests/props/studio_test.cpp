@@ -181,7 +181,7 @@ TEST_F(Studio, TheMirrorShowsWhoStandsBeforeIt) {
   Drop("toys/optics/Mirror", glass);
   ComeBack();
   const Color empty = ColorAt(glass);
-  Drop("characters/Amara", {10.2f, -9.6f});
+  Drop("characters/cast/Amara", {10.2f, -9.6f});
   EXPECT_NE(ColorAt(glass), empty);
 }
 
@@ -190,10 +190,10 @@ TEST_F(Studio, HangersKeepOneThingOfTheirKind) {
   Drop("toys/hangers/ClothesRail", {5, -9});
   Drop("toys/hangers/HatStand", {10, -9});
   Drop("toys/hangers/TowelRail", {14, -4});
-  EXPECT_EQ(HolderOf(Drop("accessories/Cap", {5, -6.6f})), "");
-  Drop("outfits/Raincoat", {5, -6.6f});
-  Drop("outfits/Sundress", {3.6f, -6.6f});
-  Drop("accessories/SunHat", {10, -6});
+  EXPECT_EQ(HolderOf(Drop("characters/accessories/Cap", {5, -6.6f})), "");
+  Drop("characters/outfits/Raincoat", {5, -6.6f});
+  Drop("characters/outfits/Sundress", {3.6f, -6.6f});
+  Drop("characters/accessories/SunHat", {10, -6});
   Drop("toys/hangers/PinkTowel", {14, -4.2f});
   EXPECT_EQ(HolderOf(Drop("toys/hangers/MintTowel", {14, -4.2f})), "");
 

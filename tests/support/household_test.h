@@ -72,7 +72,7 @@ class HouseholdTest : public RoomTest {
     Enter();
   }
 
-  Ref<IObject> Invite(Vector2 place) { return Drop("characters/Ruby", place); }
+  Ref<IObject> Invite(Vector2 place) { return Drop("characters/cast/Ruby", place); }
 };
 
 }  // namespace zorpa
