@@ -49,7 +49,7 @@ TEST_F(RoomFile, LeavingAndClosingMidDragLoseAndDoubleNothing) {
   EXPECT_FLOAT_EQ(Room()->CameraPosition().x, 15);
 
   player.Down(0, Thing("Teddy"));
-  player.Move(0, Target::World({13.8, -3}), 10);
+  player.Move(0, Target::World({14.2, -3}), 10);
   player.Wait(kRest);
   ReturnToApartment();
   auto expected = arranged;

@@ -197,6 +197,13 @@ TEST_F(Layouts, TheNoticesCloseWithoutOpeningTheHouseBehindThemEvenWhileOpening)
   ArriveAt("Unicorn02");
   EXPECT_EQ(Room()->sceneId, "premade_rooms/Unicorn02");
   Back();
+  EXPECT_FALSE(Shows("FeedbackButton")) << "there is nowhere to write to";
+}
+
+TEST_F(Layouts, TheStreetOffersFeedbackOnceItHasAnAddress) {
+  setenv("ZORPA_WEB_HOST", "http://127.0.0.1:1", true);
+  Open(kStreet);
+  unsetenv("ZORPA_WEB_HOST");
   Tap("FeedbackButton");
   EXPECT_TRUE(ScreenManager::CurrentScreen().As<FeedbackForm>());
 }

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/screen_shot_camera.h"
+#include "app/sound_manager.h"
 #include "common/extensions.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
@@ -16,10 +17,12 @@ constexpr float kTravelSeconds = 0.5f;
 }  // namespace
 
 void IOFloorButton::Describe(engine::Schema<IOFloorButton>& schema) {
-  schema.Field("floorIndex", &IOFloorButton::floorIndex);
+  schema.Field("floorIndex", &IOFloorButton::floorIndex)
+      .Field("tapSound", &IOFloorButton::tapSound, ReadSoundKey);
 }
 
 bool IOFloorButton::OnTap(Vector2, int) {
+  PlaySound(tapSound);
   lockRoutine.Stop();
   const Ref<IOScrollingObject> scroller = ISystem()->ScrollingListner();
   scroller->lockY = false;

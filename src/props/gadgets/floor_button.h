@@ -20,6 +20,7 @@ class IOFloorButton : public Unmovable<IObject> {
   engine::Routine ToggleCamLockY();
 
   int floorIndex = 0;  ///< Counted from the lowest.
+  std::string tapSound;
   engine::RoutineHandle lockRoutine;
 };
 
