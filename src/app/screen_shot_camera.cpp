@@ -14,7 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "entities/interactive_system.h"
 #include "entities/scrolling_object.h"
-#include "palettes/scene_creator_palette.h"
+#include "palettes/build/scene_creator_palette.h"
 #include "props/light/day_night.h"
 #include "services/analytics_manager.h"
 

@@ -6,8 +6,8 @@
 #include "entities/bed.h"
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
-#include "palettes/batch_palette_content.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/batch_palette_content.h"
+#include "palettes/characters/character_palette.h"
 
 namespace zorpa {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/schema.h"
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
-#include "palettes/animation_asset_manager.h"
+#include "palettes/expressions/animation_asset_manager.h"
 #include "props/furniture/wrappers.h"
 
 namespace zorpa {

@@ -1,7 +1,7 @@
 #include "characters/skin_data.h"
 
 #include "engine/scene/schema.h"
-#include "palettes/animation_asset_manager.h"
+#include "palettes/expressions/animation_asset_manager.h"
 
 namespace zorpa {
 

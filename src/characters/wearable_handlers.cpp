@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 
 namespace zorpa {
 namespace {

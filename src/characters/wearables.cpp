@@ -1,10 +1,10 @@
 #include "characters/wearables.h"
 
 #include "app/sound_manager.h"
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "entities/records.h"
 
 namespace zorpa {
 namespace {

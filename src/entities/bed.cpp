@@ -3,10 +3,10 @@
 #include "app/sound_manager.h"
 #include "characters/baby_character.h"
 #include "characters/character_behaviour.h"
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "entities/placing.h"
-#include "entities/records.h"
 
 namespace zorpa {
 

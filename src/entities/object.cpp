@@ -11,8 +11,8 @@
 #include "entities/interactive_system.h"
 #include "entities/records.h"
 #include "entities/scrolling_object.h"
-#include "palettes/scene_creator_palette.h"
-#include "palettes/trash.h"
+#include "palettes/build/scene_creator_palette.h"
+#include "palettes/build/trash.h"
 #include "services/ads_handler.h"
 #include "services/analytics_manager.h"
 

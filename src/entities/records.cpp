@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/animator.h"
 #include "entities/interactive_system.h"
 
 namespace zorpa {
@@ -65,10 +64,6 @@ Quaternion Records::ToRotation(const Json& value) {
   if (!axis || !w) return engine::kNoRotation;
   const Quaternion rotation(*w, *axis);
   return std::isnormal(glm::length(rotation)) ? glm::normalize(rotation) : engine::kNoRotation;
-}
-
-void PlayAnim(Ref<engine::Animator> animator, int state) {
-  if (animator) animator->Play("anim" + std::to_string(state));
 }
 
 }  // namespace zorpa

@@ -5,10 +5,6 @@
 
 #include "entities/entity.h"
 
-namespace engine {
-class Animator;
-}
-
 /// What many entities' records have in common. A holder brings back what it held with
 /// `IEntity::RestoreChild` and `RestoreChildren`.
 namespace zorpa::Records {
@@ -41,10 +37,3 @@ Json FromRotation(Quaternion rotation);
 Quaternion ToRotation(const Json& value);
 
 }  // namespace zorpa::Records
-
-namespace zorpa {
-
-/// Plays the state "anim" + `state`: 0 is at rest, closed or off. `animator` may be empty.
-void PlayAnim(Ref<engine::Animator> animator, int state);
-
-}  // namespace zorpa

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 #include "props/scenery/parallax.h"
 
 namespace zorpa {

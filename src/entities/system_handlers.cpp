@@ -11,14 +11,14 @@
 #include "entities/interactive_system.h"
 #include "entities/records.h"
 #include "entities/scrolling_object.h"
-#include "palettes/animation_palette.h"
-#include "palettes/character_database.h"
-#include "palettes/character_palette.h"
+#include "palettes/build/scene_creator_palette.h"
+#include "palettes/build/trash.h"
+#include "palettes/characters/character_database.h"
+#include "palettes/characters/character_palette.h"
+#include "palettes/expressions/animation_palette.h"
 #include "palettes/palette_object.h"
-#include "palettes/scene_creator_palette.h"
-#include "palettes/skinned_bg.h"
+#include "palettes/papers/skinned_bg.h"
 #include "palettes/system_tab.h"
-#include "palettes/trash.h"
 
 namespace zorpa {
 namespace {

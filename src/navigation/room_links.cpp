@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/rect_transform.h"
 #include "entities/interactive_system.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 #include "palettes/system_tab.h"
 #include "services/analytics_manager.h"
 #include "services/more_apps.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/schema.h"
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {

@@ -1,17 +1,17 @@
 #include "palettes/register_palettes.h"
 
 #include "engine/scene/schema.h"
-#include "palettes/animation_content.h"
-#include "palettes/animation_palette.h"
-#include "palettes/batch.h"
-#include "palettes/batch_palette_content.h"
-#include "palettes/character_palette.h"
-#include "palettes/creator_content.h"
-#include "palettes/custom_bg_paper.h"
-#include "palettes/plain_papers.h"
-#include "palettes/room_selector.h"
-#include "palettes/scene_creator_palette.h"
-#include "palettes/trash.h"
+#include "palettes/build/creator_content.h"
+#include "palettes/build/room_selector.h"
+#include "palettes/build/scene_creator_palette.h"
+#include "palettes/build/trash.h"
+#include "palettes/characters/batch.h"
+#include "palettes/characters/batch_palette_content.h"
+#include "palettes/characters/character_palette.h"
+#include "palettes/expressions/animation_content.h"
+#include "palettes/expressions/animation_palette.h"
+#include "palettes/papers/custom_bg_paper.h"
+#include "palettes/papers/plain_papers.h"
 
 namespace zorpa {
 

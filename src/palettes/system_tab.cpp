@@ -5,7 +5,7 @@
 #include "engine/core/guard.h"
 #include "entities/interactive_system.h"
 #include "entities/records.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 
 namespace zorpa {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/asset_loader.h"
 #include "entities/bed.h"
 #include "entities/chair.h"
-#include "palettes/scene_creator_palette.h"
+#include "palettes/build/scene_creator_palette.h"
 #include "support/character_test.h"
 
 namespace zorpa {

@@ -1,5 +1,5 @@
 #include "entities/scrolling_object.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 #include "support/room_test.h"
 
 namespace zorpa {

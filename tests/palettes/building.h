@@ -4,8 +4,8 @@
 
 #include "engine/core/files.h"
 #include "entities/interactive_system.h"
-#include "palettes/creator_content.h"
-#include "palettes/scene_creator_palette.h"
+#include "palettes/build/creator_content.h"
+#include "palettes/build/scene_creator_palette.h"
 #include "playtest/player.h"
 
 namespace zorpa {

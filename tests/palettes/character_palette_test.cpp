@@ -1,5 +1,5 @@
-#include "palettes/animation_content.h"
-#include "palettes/animation_palette.h"
+#include "palettes/expressions/animation_content.h"
+#include "palettes/expressions/animation_palette.h"
 #include "support/character_test.h"
 
 namespace zorpa {

@@ -1,8 +1,8 @@
 #include "app/storage.h"
 #include "building.h"
 #include "engine/render/sprite_renderer.h"
-#include "palettes/custom_bg_paper.h"
-#include "palettes/plain_papers.h"
+#include "palettes/papers/custom_bg_paper.h"
+#include "palettes/papers/plain_papers.h"
 #include "support/error_log.h"
 
 namespace zorpa {

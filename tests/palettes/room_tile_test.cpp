@@ -5,7 +5,7 @@
 #include "app/storage.h"
 #include "engine/audio/audio.h"
 #include "entities/interactive_system.h"
-#include "palettes/scene_creator_palette.h"
+#include "palettes/build/scene_creator_palette.h"
 #include "playtest/player.h"
 
 namespace zorpa {

@@ -1,4 +1,4 @@
-#include "palettes/trash.h"
+#include "palettes/build/trash.h"
 
 #include "building.h"
 #include "entities/scrolling_object.h"

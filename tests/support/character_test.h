@@ -8,8 +8,8 @@
 #include "characters/character_parts.h"
 #include "engine/render/sprite_renderer.h"
 #include "entities/interactive_system.h"
-#include "palettes/batch_palette_content.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/batch_palette_content.h"
+#include "palettes/characters/character_palette.h"
 #include "playtest/player.h"
 
 namespace zorpa {

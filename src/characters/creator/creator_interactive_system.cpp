@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 #include "entities/records.h"
-#include "palettes/character_database.h"
+#include "palettes/characters/character_database.h"
 
 namespace zorpa {
 namespace {

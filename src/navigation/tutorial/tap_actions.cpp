@@ -6,7 +6,7 @@
 #include "navigation/tutorial/tutorial_creator_palette.h"
 #include "navigation/tutorial/tutorial_system.h"
 #include "navigation/tutorial/tutorial_variants.h"
-#include "palettes/trash.h"
+#include "palettes/build/trash.h"
 
 namespace zorpa {
 

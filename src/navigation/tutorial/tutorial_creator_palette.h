@@ -1,7 +1,7 @@
 #pragma once
 
-#include "palettes/creator_content.h"
-#include "palettes/scene_creator_palette.h"
+#include "palettes/build/creator_content.h"
+#include "palettes/build/scene_creator_palette.h"
 
 namespace zorpa {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "entities/shelf.h"
-#include "palettes/batch_palette_content.h"
-#include "palettes/trash.h"
+#include "palettes/build/trash.h"
+#include "palettes/characters/batch_palette_content.h"
 
 namespace zorpa {
 

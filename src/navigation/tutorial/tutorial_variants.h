@@ -6,9 +6,9 @@
 
 #include "characters/character_behaviour.h"
 #include "navigation/selection_items.h"
-#include "palettes/animation_palette.h"
-#include "palettes/character_palette.h"
-#include "palettes/custom_bg_paper.h"
+#include "palettes/characters/character_palette.h"
+#include "palettes/expressions/animation_palette.h"
+#include "palettes/papers/custom_bg_paper.h"
 #include "props/furniture/wrappers.h"
 
 namespace engine {

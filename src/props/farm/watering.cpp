@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <ranges>
+#include "common/play_anim.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "entities/records.h"
 #include "props/gadgets/simple_tap.h"
 
 namespace zorpa {

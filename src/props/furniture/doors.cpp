@@ -1,6 +1,7 @@
 #include "props/furniture/doors.h"
 
 #include "common/extensions.h"
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/renderer.h"

@@ -1,9 +1,9 @@
 #include "props/gadgets/dispensers.h"
 
 #include "app/sound_manager.h"
+#include "common/play_anim.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
-#include "entities/records.h"
 #include "props/base/spawning.h"
 
 namespace zorpa {

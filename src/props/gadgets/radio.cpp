@@ -3,9 +3,9 @@
 #include <algorithm>
 #include "app/sound_manager.h"
 #include "common/extensions.h"
+#include "common/play_anim.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "entities/records.h"
 
 namespace zorpa {
 

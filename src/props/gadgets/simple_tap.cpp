@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/sound_manager.h"
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio.h"

@@ -1,9 +1,9 @@
 #include "props/hand_tools/hover_drag.h"
 
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/scene/schema.h"
-#include "entities/records.h"
 #include "props/base/effects.h"
 
 namespace zorpa {

@@ -1,5 +1,6 @@
 #include "props/kitchen/liquid_dispenser.h"
 
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "entities/records.h"

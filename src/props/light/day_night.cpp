@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "common/play_anim.h"
 #include "common/saved_color.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "entities/records.h"
 #include "entities/scrolling_object.h"
 
 namespace zorpa {

@@ -1,8 +1,8 @@
 #include "props/rides/animated_chair.h"
 
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
-#include "entities/records.h"
 
 namespace zorpa {
 

@@ -2,12 +2,12 @@
 
 #include "app/scene_builder.h"
 #include "common/extensions.h"
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "entities/records.h"
 
 namespace zorpa {
 namespace {

@@ -1,13 +1,13 @@
 #include "props/toys/drone.h"
 
 #include <stdexcept>
+#include "common/play_anim.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "entities/interactive_system.h"
-#include "entities/records.h"
 #include "entities/scrolling_object.h"
 
 namespace zorpa {

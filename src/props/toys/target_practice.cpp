@@ -1,7 +1,7 @@
 #include "props/toys/target_practice.h"
 
+#include "common/play_anim.h"
 #include "engine/scene/schema.h"
-#include "entities/records.h"
 
 namespace zorpa {
 
