@@ -1,4 +1,4 @@
-#include "journey.h"
+#include "support/journey.h"
 
 #include "app/screen_manager.h"
 #include "app/storage.h"

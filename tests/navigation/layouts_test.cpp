@@ -9,11 +9,11 @@
 #include "engine/ui/rect_transform.h"
 #include "entities/interactive_system.h"
 #include "entities/scrolling_object.h"
-#include "journey.h"
 #include "navigation/room_links.h"
 #include "palettes/palette_object.h"
 #include "services/feedback_form.h"
 #include "support/character_test.h"
+#include "support/journey.h"
 
 namespace zorpa {
 namespace {

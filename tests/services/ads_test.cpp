@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "../navigation/journey.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/http.h"
 #include "services/ads_handler.h"
+#include "support/journey.h"
 
 namespace zorpa {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "entities/interactive_system.h"
-#include "journey.h"
 #include "navigation/tutorial/tutorial_creator_palette.h"
 #include "navigation/tutorial/tutorial_system.h"
 #include "navigation/tutorial/tutorial_variants.h"
 #include "palettes/build/trash.h"
+#include "support/journey.h"
 
 namespace zorpa {
 namespace {
