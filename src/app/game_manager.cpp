@@ -102,7 +102,8 @@ void GameManager::OnUpdate() {
   backSlide.Advance(*backButton);
   screenManager->UIUpdate();
   screenShotCamera->UIUpdate();
-  const bool leadsSomewhere = HistoryCount() > 1 || ScreenManager::CurrentScreen();
+  const bool leadsSomewhere =
+      (HistoryCount() > 1 || ScreenManager::CurrentScreen()) && !IsTutorialModeActive();
   ShowBackButton(leadsSomewhere && !SceneBuilder::IsSceneLoading());
 }
 

@@ -30,6 +30,10 @@ void IslandBuilding::SetLocationData() {
   OnThemeSelected.Raise();
 }
 
+void IslandBuilding::ExportThemeData(Json& index) const {
+  index.Set(engine::EnumName(themeName), customThemeData.ToJSON());
+}
+
 void IslandSelectionScreen::Describe(engine::Schema<IslandSelectionScreen>& schema) {
   schema.Field("ccButton", &IslandSelectionScreen::ccButton)
       .Field("tutorialItem", &IslandSelectionScreen::tutorialItem);
@@ -38,25 +42,34 @@ void IslandSelectionScreen::Describe(engine::Schema<IslandSelectionScreen>& sche
 void IslandSelectionScreen::Init() {
   isStatic = true;
   themeSelectorItems = GetComponentsInChildren<IslandBuilding>();
-  ISystem()->onSceneLoaded.Subscribe(this, &IslandSelectionScreen::SetBuildingsData);
-  ccButton->OnClick.Subscribe(this, [] { Selection::LoadCharacterCreatorScene(); });
+  ISystem()->onSceneLoaded.Subscribe(this, &IslandSelectionScreen::SceneLoaded);
+  ccButton->OnClick.Subscribe(this, &IslandSelectionScreen::LoadCharacterCreatorScene);
+}
+
+void IslandSelectionScreen::LoadCharacterCreatorScene() { Selection::LoadCharacterCreatorScene(); }
+
+void IslandSelectionScreen::SceneLoaded() {
+  SetBuildingsData();
+  ISystem()->onSceneLoaded.Unsubscribe(this);
+  // Only now, so that buildings which were never filled can't empty the index.
+  ISystem()->onSceneUnloaded.Subscribe(this, &IslandSelectionScreen::SceneUnLoaded);
+}
+
+void IslandSelectionScreen::SceneUnLoaded() {
+  SaveBuildingData();
+  ISystem()->onSceneUnloaded.Unsubscribe(this);
 }
 
 void IslandSelectionScreen::SetBuildingsData() {
   const Json node = CustomRoomIndex::Read();
   for (const Ref<IslandBuilding>& building : themeSelectorItems) {
-    building->customThemeData =
-        CustomRooms(node[engine::EnumName(building->scenesData->themeName)]);
+    building->SetThemeData(node[engine::EnumName(building->scenesData->themeName)]);
   }
-  // Only now, so that buildings which were never filled can't empty the index.
-  ISystem()->onSceneUnloaded.Subscribe(this, &IslandSelectionScreen::SaveBuildingData);
 }
 
 void IslandSelectionScreen::SaveBuildingData() {
   Json members = Json::Object();
-  for (const Ref<IslandBuilding>& building : themeSelectorItems) {
-    members.Set(engine::EnumName(building->themeName), building->customThemeData.ToJSON());
-  }
+  for (const Ref<IslandBuilding>& building : themeSelectorItems) building->ExportThemeData(members);
   CustomRoomIndex::Write(members);
 }
 

@@ -17,6 +17,8 @@ class IslandBuilding : public TapTarget, public CustomRoomHolder {
   static void Describe(engine::Schema<IslandBuilding>& schema);
 
   bool OnTap(Vector2 worldPos, int pointerId) override;
+  /// Sets its theme's member of `index` to its rooms.
+  void ExportThemeData(Json& index) const;
 
   Ref<SceneSelectionScriptable> scenesData;
   /// Its rooms are written under this name, so no two buildings may share one.
@@ -41,6 +43,9 @@ class IslandSelectionScreen : public IObject {
   Ref<IslandBuilding> tutorialItem;
 
  private:
+  void LoadCharacterCreatorScene();
+  void SceneLoaded();
+  void SceneUnLoaded();
   void SetBuildingsData();
   void SaveBuildingData();
 

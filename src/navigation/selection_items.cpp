@@ -78,8 +78,10 @@ void SceneSelectionScreen::Describe(engine::Schema<SceneSelectionScreen>& schema
 void SceneSelectionScreen::Init() {
   isStatic = true;
   sceneSelectionItems = GetComponentsInChildren<SceneSelectionItem>();
-  ccButton->OnClick.Subscribe(this, [] { Selection::LoadCharacterCreatorScene(); });
+  ccButton->OnClick.Subscribe(this, &SceneSelectionScreen::LoadCharacterCreatorScene);
 }
+
+void SceneSelectionScreen::LoadCharacterCreatorScene() { Selection::LoadCharacterCreatorScene(); }
 
 void SceneSelectionScreen::LoadFeedback() { FeedbackForm::Open(); }
 

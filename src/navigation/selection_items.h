@@ -49,12 +49,14 @@ class LevelSelectionItem : public SceneSelectionItem {
   bool OnTap(Vector2 worldPos, int pointerId) override;
 };
 
-/// A drawn scene of `SceneSelectionItem`s, with the character creator's and the feedback buttons.
+/// A drawn scene of `SceneSelectionItem`s, with the character creator's button.
 class SceneSelectionScreen : public IObject {
  public:
   static void Describe(engine::Schema<SceneSelectionScreen>& schema);
 
   void Init() override;
+  void LoadCharacterCreatorScene();
+  /// Asks no grown-up.
   void LoadFeedback();
   void ChangeScene(Ref<SceneSelectionItem> item);
 

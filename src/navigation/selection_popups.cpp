@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/scene_builder.h"
+#include "app/screen_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +24,10 @@ void OpenTutorialRoom(IslandNames island, ThemeNames theme) {
 
 void SelectionPopUp::Describe(engine::Schema<SelectionPopUp>& schema) {
   schema.Action("BackButtonClick", &SelectionPopUp::BackButtonClick);
+}
+
+void SelectionPopUp::UIUpdate() {
+  if (SceneBuilder::IsSceneLoading()) ScreenManager::SetScreen({});
 }
 
 bool SelectionPopUp::OnBack() { return !GameManager::IsTutorialModeActive() && UIScreen::OnBack(); }

@@ -15,6 +15,9 @@ class SelectionPopUp : public UIScreen {
  public:
   static void Describe(engine::Schema<SelectionPopUp>& schema);
 
+  /// Closes when another finger has started a switch: screens outlive scenes, and what this one
+  /// lists does not.
+  void UIUpdate() override;
   bool OnBack() override;
   void BackButtonClick() { OnBack(); }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/object.h"
+#include "entities/unmovable.h"
 
 namespace engine {
 class AudioClip;
@@ -10,15 +10,11 @@ namespace zorpa {
 
 /// A part of the scenery that answers taps. It stays where it is and takes no pointer, so a drag
 /// that starts on it scrolls the view.
-class TapTarget : public IObject {
+class TapTarget : public Unmovable<IObject> {
  public:
   TapTarget() { isStatic = true; }
 
   static void Describe(engine::Schema<TapTarget>& schema);
-
-  Ref<IObject> OnPointerDown(Vector2, int) override { return {}; }
-  Ref<IObject> OnPointerDrag(Vector2, int) override { return {}; }
-  Ref<IObject> OnPointerUp(Vector2, int) override { return {}; }
 
  protected:
   /// A squash and a sound.

@@ -1,6 +1,5 @@
 #include "navigation/theme_cell.h"
 
-#include "app/scene_builder.h"
 #include "app/screen_manager.h"
 #include "app/storage.h"
 #include "engine/render/sprite.h"
@@ -79,8 +78,6 @@ Ref<SceneSelectionBtn> ThemeDataCell::AddPlusSlot() {
 }
 
 void ThemeDataCell::OfferBackgrounds() {
-  // The popup would outlive this scene.
-  if (SceneBuilder::IsSceneLoading()) return;
   // The tutorial begins when the scene is uncovered, and would miss an earlier tap.
   if (TutorialSystem::Instance && !TutorialSystem::Awaits<ThemeButtonTapAction>()) return;
   const auto popup = ScreenManager::LoadScreen("BGSelectionPopup").As<BGSelectionPopUp>();

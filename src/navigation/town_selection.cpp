@@ -132,18 +132,22 @@ void TownBuildingPopup::Describe(engine::Schema<TownBuildingPopup>& schema) {
 }
 
 void TownBuildingPopup::SetPlacedBuildingData(const std::set<std::string>& placedBuildings) {
-  if (GameManager::IsTutorialModeActive()) {
-    return Offer(data->tutorialBuildingData, false)->PointAt(handTapRectTransform);
-  }
-  for (const BuildingData& choice : data->buildingData) {
-    if (!placedBuildings.contains(choice.sceneName)) Offer(choice, true);
+  if (GameManager::IsTutorialModeActive()) return OfferTutorialBuilding();
+  for (std::size_t index = 0; index < data->buildingData.size(); ++index) {
+    const BuildingData& choice = data->buildingData[index];
+    if (placedBuildings.contains(choice.sceneName)) continue;
+    SceneSelectionBtn::Create(building, grid, choice.sprite, [this, index] { SetBuilding(index); });
   }
 }
 
-Ref<SceneSelectionBtn> TownBuildingPopup::Offer(const BuildingData& choice, bool saveJson) {
-  return SceneSelectionBtn::Create(building, grid, choice.sprite, [this, choice, saveJson] {
-    OnBuildingSelected.Raise(choice, saveJson);
-  });
+void TownBuildingPopup::OfferTutorialBuilding() {
+  const auto pick = [this] { OnBuildingSelected.Raise(data->tutorialBuildingData, false); };
+  SceneSelectionBtn::Create(building, grid, data->tutorialBuildingData.sprite, pick)
+      ->PointAt(handTapRectTransform);
+}
+
+void TownBuildingPopup::SetBuilding(std::size_t index) {
+  OnBuildingSelected.Raise(data->buildingData.at(index), true);
 }
 
 }  // namespace zorpa

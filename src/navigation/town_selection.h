@@ -88,7 +88,8 @@ class TownBuildingPopup : public SelectionPopUp {
   engine::Event<BuildingData, bool> OnBuildingSelected;
 
  private:
-  Ref<SceneSelectionBtn> Offer(const BuildingData& choice, bool saveJson);
+  void OfferTutorialBuilding();
+  void SetBuilding(std::size_t index);
 
   Ref<TownSelectorScriptable> data;
   Ref<SceneSelectionBtn> building;

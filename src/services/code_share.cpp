@@ -147,6 +147,7 @@ void CodeShare::Store(const std::string& reply) {
   engine::Log("File downloaded and saved to: {}{}", StorageManager::ExternalLocation(), file);
   Handler.Raise();
   CloseLoadingPanel();
+  EnterCodePanel->SetActive(false);
   if (arrivedPanel) arrivedPanel->SetActive(true);
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "entities/interactive_system.h"
 #include "entities/scrolling_object.h"
+#include "navigation/island_selection.h"
 #include "navigation/room_links.h"
 #include "palettes/palette_object.h"
-#include "services/feedback_form.h"
 #include "support/character_test.h"
 #include "support/journey.h"
 
@@ -31,6 +31,8 @@ Json Index() { return StorageManager::ReadJson(kIndex); }
 
 class Layouts : public Journey {
  protected:
+  explicit Layouts(PlayerOptions options = {}) : Journey(std::move(options)) {}
+
   void TearDown() override { EXPECT_EQ(engine::TakeReportedErrors(), std::vector<std::string>{}); }
 
   /// As the home screen's play button would.
@@ -196,16 +198,6 @@ TEST_F(Layouts, TheNoticesCloseWithoutOpeningTheHouseBehindThemEvenWhileOpening)
   player.Up(0);
   ArriveAt("Unicorn02");
   EXPECT_EQ(Room()->sceneId, "premade_rooms/Unicorn02");
-  Back();
-  EXPECT_FALSE(Shows("FeedbackButton")) << "there is nowhere to write to";
-}
-
-TEST_F(Layouts, TheStreetOffersFeedbackOnceItHasAnAddress) {
-  setenv("ZORPA_WEB_HOST", "http://127.0.0.1:1", true);
-  Open(kStreet);
-  unsetenv("ZORPA_WEB_HOST");
-  Tap("FeedbackButton");
-  EXPECT_TRUE(ScreenManager::CurrentScreen().As<FeedbackForm>());
 }
 
 TEST_F(Layouts, EachLeadsToTheCharacterCreator) {
@@ -217,6 +209,56 @@ TEST_F(Layouts, EachLeadsToTheCharacterCreator) {
     Tap(button);
     EXPECT_EQ(SceneName(), "CharacterCreator") << scene;
   }
+}
+
+TEST_F(Layouts, NoPopupIsLeftOverTheNextScene) {
+  for (const auto& [scene, house] : {std::pair{kIsland, "Island/Candy"}, {kTown, "Plot2"}}) {
+    Open(scene);
+    player.Down(0, house);
+    player.Back();
+    player.Up(0);
+    ArriveAt("HomeScreen");
+    EXPECT_FALSE(ScreenManager::CurrentScreen()) << scene;
+  }
+
+  Open(kTown);
+  player.Down(1, "BusToStreet");
+  player.Tap("Plot2");
+  ASSERT_TRUE(ScreenManager::CurrentScreen());
+  player.Up(1);
+  ArriveAt(kStreet);
+  EXPECT_FALSE(ScreenManager::CurrentScreen());
+}
+
+class TutorialLayouts : public Layouts {
+ protected:
+  TutorialLayouts() : Layouts({.returning = false}) {}
+};
+
+TEST_F(TutorialLayouts, TheIslandOffersOneWayToARoomThatIsNotRecorded) {
+  Open(kIsland);
+  EXPECT_FALSE(Shows("CreatorButton"));
+  engine::FindComponent<IslandSelectionScreen>()->SetSceneActiveForTutorial();
+  Tap("Island/Candy");
+  EXPECT_FALSE(ScreenManager::CurrentScreen());
+  Tap("Island/FruitHome");
+  for (const char* choice : {"the new room", "its background"}) {
+    Back();
+    ASSERT_EQ(Choices().size(), 1u) << choice;
+    Tap(Choices().front());
+  }
+  EXPECT_EQ(Room()->sceneId, "Larkwick_Tutorial");
+  EXPECT_EQ(Index()["FruitHome"].Dump(), "[]");
+}
+
+TEST_F(TutorialLayouts, TheTownOffersOneBuildingThatIsNotRecorded) {
+  Open(kTown);
+  Tap("Plot2");
+  Back();
+  ASSERT_EQ(Choices().size(), 1u);
+  Tap(Choices().front());
+  EXPECT_NE(Picture("Plot2"), "blank_plot");
+  EXPECT_FALSE(Index().Has("Plot2"));
 }
 
 using PortalTest = CharacterTest;

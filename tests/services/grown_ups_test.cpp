@@ -25,6 +25,10 @@ using GrownUps = OnlineTest;
 constexpr int kSecond = engine::Time::kStepsPerSecond;
 constexpr const char* kFeedbackPath = "/zorpa/dwell-oro-feedback.php";
 
+void OpenStreet(Player& player) {
+  player.Open("SelectionScreen", Json::Object({{"nextSceneType", "SCENE_SELECTION"}}));
+}
+
 TEST_F(GrownUps, ADialogIsModalAndAnswersWithItsButtonsIndex) {
   Player player;
   OpenHome(player);
@@ -149,6 +153,18 @@ TEST_F(GrownUps, WithNoAddressesNothingIsOfferedThatNeedsOne) {
   TapAndWait(player, "UpdateConsent");
   EXPECT_TRUE(IsShown(player, "Accept"));
   EXPECT_FALSE(IsShown(player, "PrivacyPolicy"));
+  OpenStreet(player);
+  for (const char* name : {"FeedbackButton", "HubLink"})
+    EXPECT_FALSE(IsShown(player, name)) << name;
+}
+
+TEST_F(GrownUps, TheStreetsFeedbackButtonAsksForAGrownUp) {
+  Player player;
+  OpenStreet(player);
+  player.Tap("FeedbackButton");
+  EXPECT_FALSE(ScreenManager::CurrentScreen());
+  Answer(player, "132");
+  EXPECT_TRUE(IsShown(player, "Sheet/Message"));
 }
 
 TEST_F(GrownUps, TheRatingIsAskedAfterThreeMinutesInRoomsAtAQuietMomentUntilItIsGiven) {

@@ -169,6 +169,8 @@ TEST_F(Tutorial, ATapBeforeItsStepIsIgnored) {
   plus->Click();
   ScreenManager::CurrentScreen()->GetComponentInChildren<engine::Button>()->Click();
   EXPECT_FALSE(SceneBuilder::IsSwitching());
+  player.Wait(kSecond);
+  EXPECT_FALSE(Shows("BackButton")) << "it could not close the popup";
   Finish();
 }
 
