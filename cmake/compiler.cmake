@@ -1,4 +1,4 @@
-# Language, warnings, the three build types and what keeps rebuilds short.
+# Language, warnings, the four build types and what keeps rebuilds short.
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   message(FATAL_ERROR "GCC below 13 destroys temporaries twice in coroutines: use clang++-16")
@@ -10,8 +10,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEV "-O0 -g1")
-set(CMAKE_CXX_FLAGS_SANITIZE
-    "-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+set(sanitizers "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 ${sanitizers}")
+set(CMAKE_CXX_FLAGS_FUZZ
+    "-O1 -g1 ${sanitizers} -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp")
 
 add_compile_options(-pthread)
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)

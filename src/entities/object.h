@@ -65,6 +65,10 @@ class IObject : public IEntity {
   virtual void OnReleased();
   /// `OnReleased`, with `holder` asked first.
   void ReleaseOnto(Ref<IEntity> holder);
+  /// `OnReleased` without the drop: it stays where it is.
+  void ReleaseInPlace();
+  /// Nothing holds or moves it: it lies on a floor, or hangs on a wall.
+  bool RestsOnRoom() const;
   /// `OnReleased` for an entity that has pushed the object aside. After a few in one drop, it
   /// settles on the floor instead.
   void ReleaseAgain();
@@ -188,6 +192,7 @@ class IObject : public IEntity {
   Ref<IEntity> firstChoice;
   int timesPushed = 0;
   bool wasPushed = false;
+  bool staysInPlace = false;
 };
 
 /// The point of an object that rests on a seat or in a hand.

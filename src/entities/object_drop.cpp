@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scene_builder.h"
+#include "common/layers.h"
 #include "entities/combo_system.h"
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
@@ -49,6 +50,7 @@ std::vector<Ref<IEntity>> IObject::GetCastedInteractors() const {
 void IObject::OnReleased() {
   IsGeneratedFromPalette = false;
   if (isStatic) return;
+  if (staysInPlace) return PlaceAt(Position());
   if (!std::exchange(wasPushed, false)) timesPushed = 0;
   ResolveDrop(std::exchange(firstChoice, nullptr));
   hoverInteractor = nullptr;
@@ -58,6 +60,26 @@ void IObject::ReleaseOnto(Ref<IEntity> holder) {
   firstChoice = holder;
   OnReleased();
   firstChoice = nullptr;
+}
+
+void IObject::ReleaseInPlace() {
+  staysInPlace = true;
+  OnReleased();
+  staysInPlace = false;
+}
+
+bool IObject::RestsOnRoom() const {
+  constexpr float kRounding = 0.01f;
+  if (isStatic || parent || moveCoroutine || IsDragged()) return false;
+  if (isWallMount || glm::distance(Position(), ModifiedPlacedPosition) < kRounding) return true;
+  // What rolls or drives comes to a halt by itself.
+  const auto standsOn = [this](const Ref<engine::Collider>& collider) {
+    const auto floor = ISystem()->GetIEntityByInstanceId(collider->InstanceId());
+    return floor && floor->id == ID::GROUND;
+  };
+  const Vector2 foot{Position().x, Bottom() + kRounding};
+  return std::ranges::any_of(engine::Raycast(foot, {0, -1}, 2 * kRounding, Layers::Interactable()),
+                             standsOn, &engine::RayHit::collider);
 }
 
 void IObject::ReleaseAgain() {

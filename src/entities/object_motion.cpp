@@ -45,6 +45,7 @@ void IObject::MoveTo(Vector3 newPos, LerpFunction lerpFunction, bool isLocal) {
   moveCoroutine.Stop();
   if (SceneBuilder::IsSceneLoading() || !IsActiveAndEnabled()) {
     Put(*this, newPos, isLocal);
+    ModifiedPlacedPosition = Position();
     return Finish(lerpFunction, this);
   }
   moveCoroutine = Start(Move(newPos, std::move(lerpFunction), isLocal));

@@ -17,6 +17,10 @@
 namespace zorpa {
 namespace {
 
+/// Marks the record of a thing that lay on the floor or hung on the wall. Dropped afresh, it would
+/// jump into whatever it overlaps: the basket in front of it, or the cake that it merges with.
+constexpr std::string_view kAtRest = "atRest";
+
 Vector3 SavedPosition(const Json& record) { return record["pos"].ToVector3().value_or(Vector3{0}); }
 
 /// What a room that was never saved starts from.
@@ -64,7 +68,9 @@ void InteractiveSystem::SerializeChildren(Ref<Node> parent, Json& items) {
     }
     engine::Guard(object, [&] {
       Json record = object->ToJSON({});
-      if (!record["guid"].AsString().empty()) items.Push(std::move(record));
+      if (record["guid"].AsString().empty()) return;
+      if (object->RestsOnRoom()) record.Set(kAtRest, true);
+      items.Push(std::move(record));
     });
   }
 }
@@ -107,7 +113,7 @@ engine::Routine InteractiveSystem::LoadItems(Json sceneData) {
   for (const Json& record : sceneData["items"].Items()) {
     const Ref<IObject> object = RestoreIObject(record);
     if (!object) continue;
-    objects.push_back(object);
+    if (!record[kAtRest].AsBool()) objects.push_back(object);
     savedPlaces[object->InstanceId()] = SavedPosition(record);
     co_await engine::NextFrame();
   }
@@ -147,7 +153,11 @@ Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record, Ref<IEntity>
   }
   object->GetNode()->SetName(IEntity::ChangeObjectName(original->Name()));
   object->SetISystem(this);
-  object->ReleaseOnto(holder);
+  if (record[kAtRest].AsBool()) {
+    object->ReleaseInPlace();
+  } else {
+    object->ReleaseOnto(holder);
+  }
   return object;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/platform/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/pointer.h"
+#include "entities/entity.h"
 #include "playtest/target.h"
 
 namespace zorpa {
@@ -15,12 +17,24 @@ constexpr int kFirstFingerRest = 10;
 constexpr int kOtherFingerRest = 120;
 constexpr int kStepsPerBack = 1500;
 constexpr int kStepsPerPause = 900;
+constexpr int kStepsPerKey = 200;
 
 constexpr int kTouchesPerMiss = 6;
+constexpr int kTouchesPerControl = 4;
 constexpr int kLongestTap = 8;
 constexpr int kLongestDrag = 90;
 /// The part of the way left that a dragging finger goes in a step.
 constexpr float kDragPace = 0.15f;
+
+std::optional<Rect> ControlArea(const Node& node) {
+  const std::optional<Rect> area = TouchArea(node);
+  const Ref<Node> front = area ? engine::Pointers::UiAt(area->Center()) : nullptr;
+  return front && front->IsChildOf(&node) ? area : std::nullopt;
+}
+
+std::optional<Rect> HolderArea(const Node& node) {
+  return node.GetComponent<IEntity>() ? std::optional(ScreenArea(node)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -37,6 +51,7 @@ void Monkey::Act(engine::App& app, bool isLast) {
     }
   }
   if (OneIn(kStepsPerBack)) Input::SendBack();
+  if (OneIn(kStepsPerKey)) Input::SendText(std::string(1, char(Between(' ', '~'))));
   if (pauses) {
     app.SetPaused(true);
     app.SetPaused(false);
@@ -44,9 +59,9 @@ void Monkey::Act(engine::App& app, bool isLast) {
 }
 
 void Monkey::Begin(int finger) {
-  const Vector2 at = Aim();
+  const Vector2 at = Aim(OneIn(kTouchesPerControl) ? ControlArea : TouchArea);
   gestures[finger] = OneIn(2) ? Gesture{at, at, Between(1, kLongestTap)}
-                              : Gesture{at, Aim(), Between(kLongestTap, kLongestDrag)};
+                              : Gesture{at, Aim(HolderArea), Between(kLongestTap, kLongestDrag)};
   Input::SendTouch({Phase::Down, finger, at});
 }
 
@@ -62,12 +77,12 @@ void Monkey::End(int finger) {
   gestures[finger].reset();
 }
 
-Vector2 Monkey::Aim() {
+Vector2 Monkey::Aim(AreaOf areaOf) {
   const Rect screen{{0, 0}, engine::Screen::Size()};
   if (OneIn(kTouchesPerMiss)) return PointIn(screen);
   std::vector<Rect> inView;
   for (const Ref<Node>& node : AllNodes(engine::Search::ActiveOnly)) {
-    const std::optional<Rect> area = TouchArea(*node);
+    const std::optional<Rect> area = areaOf(*node);
     if (!area || !area->Overlaps(screen)) continue;
     inView.push_back({glm::max(area->min, screen.min), glm::min(area->max, screen.max)});
   }

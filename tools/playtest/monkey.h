@@ -25,10 +25,13 @@ class Monkey {
     int stepsLeft;
   };
 
+  using AreaOf = std::optional<Rect> (*)(const Node&);
+
   void Begin(int finger);
   void Continue(int finger);
   void End(int finger);
-  Vector2 Aim();
+  /// Mostly into the area of some node in view.
+  Vector2 Aim(AreaOf areaOf);
   Vector2 PointIn(const Rect& area);
   bool OneIn(int times) { return Between(1, times) == 1; }
   int Between(int least, int most) { return std::uniform_int_distribution(least, most)(random); }

@@ -53,13 +53,13 @@ Ref<Node> TemplateNamed(const std::string& name) {
 
 }  // namespace
 
-Player::TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder() {
   std::string name = fs::temp_directory_path() / "zorpa-XXXXXX";
   if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
   path = name;
 }
 
-Player::TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   fs::remove_all(path, ignored);
 }

@@ -14,6 +14,13 @@ namespace zorpa {
 
 class IObject;
 
+/// A folder that is removed with all in it.
+struct TemporaryFolder {
+  TemporaryFolder();
+  ~TemporaryFolder();
+  std::filesystem::path path;
+};
+
 struct PlayerOptions {
   /// A scene to open directly, without the game's start. With none, the world is empty until
   /// `Boot`.
@@ -96,13 +103,6 @@ class Player {
   const std::filesystem::path& DataFolder() const { return *options.dataFolder; }
 
  private:
-  /// A folder that is removed with all in it.
-  struct TemporaryFolder {
-    TemporaryFolder();
-    ~TemporaryFolder();
-    std::filesystem::path path;
-  };
-
   void Launch();
   void BootAndSettle();
   engine::App& RunningApp();
