@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entities/interactive_system.h"
-#include "palettes/character_palette.h"
+#include "palettes/characters/character_palette.h"
 #include "palettes/system_tab.h"
 #include "support/error_log.h"
 #include "support/tour.h"

@@ -9,9 +9,9 @@
 #include "entities/ground.h"
 #include "entities/interactive_system.h"
 #include "entities/scrolling_object.h"
-#include "palettes/animation_palette.h"
-#include "palettes/character_palette.h"
-#include "palettes/scene_creator_palette.h"
+#include "palettes/build/scene_creator_palette.h"
+#include "palettes/characters/character_palette.h"
+#include "palettes/expressions/animation_palette.h"
 #include "support/error_log.h"
 #include "support/tour.h"
 

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "navigation/journey.h"
+#include "support/journey.h"
 #include "support/tour.h"
 
 namespace zorpa {
