@@ -76,7 +76,7 @@ std::optional<std::string> BuiltInText(std::string_view file) {
 std::optional<fs::path> GetFullPath(std::string_view file) {
   using namespace StorageManager;
   for (const std::string& root : {ExternalLocation(), InternalLocation()}) {
-    if (const auto path = Locate(root, file); IsFile(path)) return path;
+    if (auto path = Locate(root, file); IsFile(path)) return path;
   }
   engine::Log("{}{} Doesn't exist", InternalLocation(), file);
   return std::nullopt;

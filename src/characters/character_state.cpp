@@ -138,6 +138,7 @@ Json CharacterStateSleep::ToJSON() {
 Json NewBornState::ToJSON() {
   const Ref<IEntity> holder = character->Parent();
   if (!holder || holder->id != ID::CHARACTER_HAND) return CharacterState::ToJSON();
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): a baby in arms has no pose or place of its own.
   return IState::ToJSON().Set("held", true);
 }
 

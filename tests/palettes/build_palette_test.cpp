@@ -1,10 +1,10 @@
 #include <set>
 
-#include "building.h"
 #include "common/layers.h"
 #include "engine/core/guard.h"
 #include "engine/render/sprite_renderer.h"
 #include "entities/chair.h"
+#include "palettes/building.h"
 #include "support/error_log.h"
 
 namespace zorpa {

@@ -1,6 +1,6 @@
 #include "app/storage.h"
-#include "building.h"
 #include "engine/render/sprite_renderer.h"
+#include "palettes/building.h"
 #include "palettes/papers/custom_bg_paper.h"
 #include "palettes/papers/plain_papers.h"
 #include "support/error_log.h"

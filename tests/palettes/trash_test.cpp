@@ -1,7 +1,7 @@
 #include "palettes/build/trash.h"
 
-#include "building.h"
 #include "entities/scrolling_object.h"
+#include "palettes/building.h"
 #include "props/light/day_night.h"
 
 namespace zorpa {

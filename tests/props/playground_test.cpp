@@ -165,8 +165,7 @@ TEST_F(Playground, AWaterGunSquirtsOnlyWhileAHandHoldsIt) {
 TEST_F(Playground, TheRadioStepsThroughItsStationsAndThenIsOff) {
   LookAt(53);
   const auto speaker = player.Find<engine::AudioSource>("Radio/Speaker");
-  for (const std::string station :
-       {"radio_pop", "radio_island", "radio_country", "", "radio_pop"}) {
+  for (const char* station : {"radio_pop", "radio_island", "radio_country", "", "radio_pop"}) {
     player.Tap("Radio");
     player.Wait(20);
     EXPECT_EQ(speaker->IsPlaying() ? speaker->Clip()->Name() : "", station);

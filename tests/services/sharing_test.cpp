@@ -30,7 +30,7 @@ class Sharing : public OnlineTest {
     Await(player,
           [&] { return IsShown(player, "CloseLoading") || !IsShown(player, "CodeShare/Loading"); });
     if (!IsShown(player, "CloseLoading")) return "";
-    const std::string outcome = player.Find<engine::Text>("Outcome")->GetText();
+    std::string outcome = player.Find<engine::Text>("Outcome")->GetText();
     TapAndWait(player, "CloseLoading");
     return outcome;
   }

@@ -36,13 +36,13 @@ class PackerTest : public testing::Test {
 
 TEST_F(PackerTest, WorksOutBasesParamsRepeatsAndDeepKeys) {
   Put("templates/parts.json", R"({
-    "Leg": {"params": {"tag": "wood", "label": "${tag} leg"}, "tag": "$label",
+    "Leg": {"params": {"stuff": "wood", "label": "${stuff} leg"}, "layer": "$label",
             "children": {"Foot": {"Paint": {"red": 1, "blue": 2}}, "Sock": {}}},
     "Nested": {"base": "Leg", "abstract": true}})");
   Put("templates/table.json", R"({"Table": {
-    "params": {"tag": "iron"},
+    "params": {"stuff": "iron"},
     "children": {
-      "Leg$n": {"base": "templates/parts/Nested", "params": {"tag": "$tag"}, "repeat": 4,
+      "Leg$n": {"base": "templates/parts/Nested", "params": {"stuff": "$stuff"}, "repeat": 4,
                 "step": [2, -1], "columns": 2, "position": [1, 0]},
       "Leg2": null, "Leg3": null,
       "Leg4/Foot": {"Paint": {"red": null}, "scale": 2}, "Leg4/Sock": null}}})");
@@ -52,7 +52,7 @@ TEST_F(PackerTest, WorksOutBasesParamsRepeatsAndDeepKeys) {
   ASSERT_EQ(legs.size(), 2u);
   EXPECT_EQ(legs[0]["children"].size(), 2u);
   EXPECT_EQ(nlohmann::json(legs[1]), nlohmann::json::parse(R"({
-    "name": "Leg4", "tag": "iron leg", "position": [3, -1, 0], "components": [],
+    "name": "Leg4", "layer": "iron leg", "position": [3, -1, 0], "components": [],
     "children": [{"name": "Foot", "scale": [2, 2, 1], "children": [],
                   "components": [{"class": "Paint", "fields": {"blue": 2}}]}]})"));
 }
@@ -131,7 +131,7 @@ TEST_F(PackerTest, NamesTheFileAndPlaceOfAMistake) {
       {R"({"A": {"base": "Gone"}})", "A: there is no base Gone"},
       {R"({"A": {"base": "A"}})", "A: the bases go round in a circle"},
       {R"({"A": {"children": {"B": {"base": "A"}}}})", "contains itself"},
-      {R"({"A": {"children": {"B": {"tag": "$x"}}}})", "A: B: tag: no value for $x"},
+      {R"({"A": {"children": {"B": {"layer": "$x"}}}})", "A: B: layer: no value for $x"},
       {R"({"A": {"children": {"B/C": {}}}})", "A: B: there is no such child"},
       {R"({"A": {"postion": [1, 2]}})", "A: postion: a node has no such member"},
       {R"({"A": {"C": {"g": "guid:gone"}}})", "A: C: there is no asset gone"},

@@ -74,7 +74,7 @@ Json NodeMember(const std::string& key, const Json& value) {
   if (key == "rotation") return value.is_number() ? Json{0, 0, value} : Triple(value, 0);
   if (key == "scale") return value.is_number() ? Json{value, value, 1} : Triple(value, 1);
   if (key == "active") return value.get<bool>();
-  if (key == "name" || key == "layer" || key == "tag") return value.get<std::string>();
+  if (key == "name" || key == "layer") return value.get<std::string>();
   throw ContentError("a node has no such member");
 }
 

@@ -180,8 +180,7 @@ void Paint(cairo_t* context, const Json& stroke) {
   cairo_save(context);
   const cairo_matrix_t matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
   cairo_transform(context, &matrix);
-  cairo_scale(context, stroke.value("flipX", false) ? -1 : 1,
-              stroke.value("flipY", false) ? -1 : 1);
+  cairo_scale(context, stroke.value("flipX", false) ? -1 : 1, 1);
   cairo_translate(context, -width * sprite["pivot"][0].get<double>(),
                   height * (1 - sprite["pivot"][1].get<double>()));
   cairo_rectangle(context, 0, -height, width, height);

@@ -205,9 +205,7 @@ Animator::~Animator() = default;
 void Animator::Describe(Schema<Animator>& schema) {
   schema.Field("controller", &Animator::controller)
       .Field("states", &Animator::states)
-      .Field("layers", &Animator::layers)
-      .Action("Play", &Animator::PlayAction)
-      .Action("Restart", &Animator::RestartAction);
+      .Field("layers", &Animator::layers);
 }
 
 void Animator::Play(std::string_view state) {
@@ -238,13 +236,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     playback->weightChanged = true;
   }
 }
-
-float Animator::GetLayerWeight(int layer) const {
-  const Playhead* playhead = GetPlayback().At(layer);
-  return playhead ? playhead->weight : 0;
-}
-
-bool Animator::HasState(std::string_view state) const { return GetPlayback().PlayheadFor(state); }
 
 std::string_view Animator::CurrentState() const {
   const Playhead* base = GetPlayback().At(0);

@@ -45,9 +45,7 @@ class Animator final : public Component {
   void SetFloat(std::string_view name, float value);
   /// Layer 0 is the base; the others start with weight 0.
   void SetLayerWeight(int layer, float weight);
-  float GetLayerWeight(int layer) const;
 
-  bool HasState(std::string_view state) const;
   /// Of the base layer; empty without states.
   std::string_view CurrentState() const;
 
@@ -60,8 +58,6 @@ class Animator final : public Component {
   void OnLoaded(const TemplateOrigin* origin) override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void PlayAction(std::string state) { Play(state); }
-  void RestartAction(std::string state) { Restart(state); }
   std::vector<AnimationStates> Layers() const;
   Playback& GetPlayback() const;
 

@@ -60,9 +60,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
       .Field("fade", &ParticleSystem::fade)
       .Field("local", &ParticleSystem::local)
       .Field("playOnEnable", &ParticleSystem::playOnEnable)
-      .Field("removeWhenDone", &ParticleSystem::removeWhenDone)
-      .Action("PlayParticles", &ParticleSystem::Play)
-      .Action("StopParticles", &ParticleSystem::Stop);
+      .Field("removeWhenDone", &ParticleSystem::removeWhenDone);
 }
 
 void ParticleSystem::Play() {
@@ -74,10 +72,6 @@ void ParticleSystem::Stop() {
     system->emitting = false;
     system->stopped = true;
   }
-}
-
-void ParticleSystem::Clear() {
-  for (const auto& system : GetComponentsInChildren<ParticleSystem>()) system->particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {

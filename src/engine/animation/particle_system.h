@@ -26,8 +26,6 @@ class ParticleSystem final : public Renderer {
   void Play();
   /// Stops emitting and lets the particles in the air finish.
   void Stop();
-  /// Removes the particles in the air.
-  void Clear();
   bool IsEmitting() const { return emitting; }
   /// Emitting, or with particles still in the air.
   bool IsPlaying() const { return emitting || !particles.empty(); }
@@ -40,7 +38,6 @@ class ParticleSystem final : public Renderer {
   /// Particles a second.
   float Rate() const { return rate; }
   void SetRate(float value) { rate = value; }
-  Color StartColor() const { return color; }
   /// For the particles to come; it replaces the choice of `colors`.
   void SetStartColor(Color value);
   /// Over 0..1 of each particle's life; it multiplies the start colour.

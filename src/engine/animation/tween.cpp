@@ -40,13 +40,6 @@ Tween VectorTween(Ref<Node> node, Getter get, Setter set, Vector3 to, float seco
       seconds);
 }
 
-Tween AngleTween(Ref<Node> node, Getter get, Setter set, Vector3 to, float seconds) {
-  return Tweens::Create(node, seconds, [=]() -> Tweens::Apply {
-    const Vector3 turn = glm::mod(to - (*node.*get)() + 180.f, 360.f) - 180.f;
-    return [=](float t) { (*node.*set)(to - turn * (1 - t)); };
-  });
-}
-
 /// Plays offsets over 0..1 around the value at the start.
 Tween Wobble(Ref<Node> node, Getter get, Setter set, Keyframes<Vector3> offsets, float seconds) {
   const auto begin = [=]() -> Tweens::Apply {
@@ -139,10 +132,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
   return *this;
 }
 
-Sequence Sequence::AppendCallback(std::function<void()> callback) const {
-  return Append(Tweens::Delay(task, 0, std::move(callback)));
-}
-
 namespace Tweens {
 
 Tween Create(Ref<const Object> target, float seconds, std::function<Apply()> begin) {
@@ -162,11 +151,10 @@ Tween LocalMove(Ref<Node> node, Vector3 to, float seconds) {
 }
 
 Tween Rotate(Ref<Node> node, Vector3 to, float seconds) {
-  return AngleTween(node, &Node::EulerAngles, &Node::SetEulerAngles, to, seconds);
-}
-
-Tween LocalRotate(Ref<Node> node, Vector3 to, float seconds) {
-  return AngleTween(node, &Node::LocalEulerAngles, &Node::SetLocalEulerAngles, to, seconds);
+  return Create(node, seconds, [=]() -> Apply {
+    const Vector3 turn = glm::mod(to - node->EulerAngles() + 180.f, 360.f) - 180.f;
+    return [=](float t) { node->SetEulerAngles(to - turn * (1 - t)); };
+  });
 }
 
 Tween Scale(Ref<Node> node, Vector3 to, float seconds) {

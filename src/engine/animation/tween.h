@@ -69,7 +69,6 @@ class Sequence : public Tween {
   Sequence Join(Tween part) const;
   Sequence Insert(float atSeconds, Tween part) const;
   Sequence AppendInterval(float seconds) const;
-  Sequence AppendCallback(std::function<void()> callback) const;
 };
 
 namespace Tweens {
@@ -98,7 +97,6 @@ Tween Move(Ref<Node> node, Vector3 to, float seconds);
 Tween LocalMove(Ref<Node> node, Vector3 to, float seconds);
 /// To angles in degrees, the shorter way round.
 Tween Rotate(Ref<Node> node, Vector3 to, float seconds);
-Tween LocalRotate(Ref<Node> node, Vector3 to, float seconds);
 Tween Scale(Ref<Node> node, Vector3 to, float seconds);
 
 /// For whatever has `GetColor` and `SetColor`. The tweens of UI rectangles and of volume are

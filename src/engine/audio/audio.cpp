@@ -56,11 +56,8 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
   schema.Field("clip", &AudioSource::clip)
       .Field("volume", &AudioSource::volume)
       .Field("loop", &AudioSource::loop)
-      .Field("mute", &AudioSource::mute)
       .Field("playOnEnable", &AudioSource::playOnEnable)
-      .Field("range", &AudioSource::range)
-      .Action("PlayAudio", &AudioSource::Play)
-      .Action("StopAudio", &AudioSource::Stop);
+      .Field("range", &AudioSource::range);
 }
 
 void AudioSource::SetClip(Ref<AudioClip> newClip) {
@@ -108,7 +105,6 @@ void AudioSource::Advance() {
 }
 
 float AudioSource::Gain() const {
-  if (mute) return 0;
   const Ref<Camera> camera = range > 0 ? Camera::Main() : nullptr;
   if (!camera) return volume;
   const Vector2 away = Owner().Position() - camera->GetNode()->Position();

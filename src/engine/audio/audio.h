@@ -39,13 +39,10 @@ class AudioSource final : public Component {
   Ref<AudioClip> Clip() const { return clip; }
   /// Another clip stops the one that is playing.
   void SetClip(Ref<AudioClip> newClip);
-  bool Loop() const { return loop; }
   void SetLoop(bool value);
   float Volume() const { return volume; }
   /// 0..1; it scales the one-shots too.
   void SetVolume(float value);
-  bool Muted() const { return mute; }
-  void SetMuted(bool value) { mute = value; }
 
   /// From the beginning. Does nothing without a clip or on an inactive node.
   void Play();
@@ -66,7 +63,6 @@ class AudioSource final : public Component {
   Ref<AudioClip> clip;
   float volume = 1;
   bool loop = false;
-  bool mute = false;
   bool playOnEnable = false;
   float range = 0;  ///< World units from the camera at which it fades to nothing; 0 for no fading.
   std::unique_ptr<Voice> voice;

@@ -247,10 +247,6 @@ bool Json::Remove(std::string_view key) {
   return true;
 }
 
-void Json::RemoveAt(int index) {
-  if (index >= 0 && index < std::ssize(items)) items.erase(items.begin() + index);
-}
-
 Json& Json::Edit(std::string_view key) {
   if (!IsObject()) *this = Object();
   const auto it = std::ranges::find(members, key, &Member::key);

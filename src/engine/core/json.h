@@ -80,7 +80,6 @@ class Json {
   /// Appends an item. What is not an array becomes one.
   Json& Push(Json item);
   bool Remove(std::string_view key);
-  void RemoveAt(int index);
   /// A member to change in place, added as null if missing. Valid until the next change here.
   Json& Edit(std::string_view key);
 

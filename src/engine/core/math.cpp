@@ -10,19 +10,6 @@ namespace {
 
 constexpr float kNegligibleLength = 1e-5f;
 
-template <class Vector>
-Vector StepTowards(Vector current, Vector target, float maxStep) {
-  const float distance = glm::length(target - current);
-  if (distance <= maxStep || distance == 0) return target;
-  return current + (target - current) / distance * maxStep;
-}
-
-template <class Vector>
-Vector UnitOrZero(Vector vector) {
-  const float length = glm::length(vector);
-  return length > kNegligibleLength ? vector / length : Vector{0};
-}
-
 /// Rounding must not make a level thing read as 359.9999.
 float ReadableDegrees(double radians) {
   const double degrees = std::round(glm::degrees(radians) * 1e4) / 1e4;
@@ -46,13 +33,9 @@ float InverseLerp(float from, float to, float value) {
 }
 
 float MoveTowards(float current, float target, float maxStep) {
-  return StepTowards(current, target, maxStep);
-}
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep) {
-  return StepTowards(current, target, maxStep);
-}
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
-  return StepTowards(current, target, maxStep);
+  const float gap = target - current;
+  if (std::abs(gap) <= maxStep || gap == 0) return target;
+  return gap > 0 ? current + maxStep : current - maxStep;
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime) {
@@ -78,13 +61,12 @@ float PingPong(float value, float length) {
   return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
-bool Approximately(float a, float b) {
-  return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1.f});
-}
 bool Approximately(Vector3 a, Vector3 b) { return glm::length(a - b) < kNegligibleLength; }
 
-Vector2 Normalized(Vector2 vector) { return UnitOrZero(vector); }
-Vector3 Normalized(Vector3 vector) { return UnitOrZero(vector); }
+Vector2 Normalized(Vector2 vector) {
+  const float length = glm::length(vector);
+  return length > kNegligibleLength ? vector / length : Vector2{0};
+}
 
 // In doubles, so that a half turn about y leaks nothing into the depths that decide the draw order.
 Quaternion Euler(Vector3 degrees) {

@@ -65,8 +65,6 @@ constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t) {
 float InverseLerp(float from, float to, float value);
 
 float MoveTowards(float current, float target, float maxStep);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxStep);
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
 /// One frame of a critically damped approach that takes about `smoothTime` seconds.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime);
@@ -77,12 +75,10 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 
 /// Equal but for rounding.
-bool Approximately(float a, float b);
 bool Approximately(Vector3 a, Vector3 b);
 
 /// Zero for a vector too short to have a direction.
 Vector2 Normalized(Vector2 vector);
-Vector3 Normalized(Vector3 vector);
 
 /// Degrees, applied about z, then x, then y.
 Quaternion Euler(Vector3 degrees);

@@ -78,7 +78,6 @@ class HttpRequest::Transfer {
   }
 
   bool done = false;
-  long status = 0;
   std::string body;
   std::string error;
 
@@ -106,6 +105,7 @@ class HttpRequest::Transfer {
   }
 
   void Finish(CURLcode result) {
+    long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_WRITE_ERROR) return Fail("the answer is too large");
     if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
@@ -142,8 +142,6 @@ Wait HttpRequest::Done() const {
 bool HttpRequest::Succeeded() const { return transfer->done && transfer->error.empty(); }
 
 const std::string& HttpRequest::Error() const { return transfer->error; }
-
-int HttpRequest::Status() const { return int(transfer->status); }
 
 const std::string& HttpRequest::Body() const { return transfer->body; }
 

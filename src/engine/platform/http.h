@@ -43,8 +43,6 @@ class HttpRequest {
   bool Succeeded() const;
   /// Empty unless it has failed.
   const std::string& Error() const;
-  /// 0 without an answer.
-  int Status() const;
   /// Empty unless it has succeeded.
   const std::string& Body() const;
 

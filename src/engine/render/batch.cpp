@@ -62,8 +62,9 @@ Batch::Batch(const Texture* target, const Rect& viewport, const Rect& view)
   glBindBuffer(GL_ARRAY_BUFFER, tools->vertexBuffer);
   const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+    const void* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
   };
   attribute(0, 2, offsetof(Vertex, world));
   attribute(1, 2, offsetof(Vertex, uv));

@@ -22,7 +22,7 @@ T Read(const Json& json, const Reader& reader) {
 }  // namespace
 
 void PropertyBlock::Set(std::string_view name, Value value) {
-  values.insert_or_assign(std::string(name), std::move(value));
+  values.insert_or_assign(std::string(name), value);
 }
 
 const PropertyBlock::Value* PropertyBlock::Find(std::string_view name) const {

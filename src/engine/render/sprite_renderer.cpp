@@ -8,7 +8,6 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
   schema.Field("sprite", &SpriteRenderer::sprite)
       .Field("color", &SpriteRenderer::color)
       .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY)
       .Field("drawMode", &SpriteRenderer::drawMode)
       .Field("size", &SpriteRenderer::size);
 }
@@ -18,7 +17,6 @@ Vector2 SpriteRenderer::Size() const { return size.value_or(sprite ? sprite->Siz
 Matrix SpriteRenderer::Mirror() const {
   Matrix mirror{1};
   if (flipX) mirror[0][0] = -1;
-  if (flipY) mirror[1][1] = -1;
   return mirror;
 }
 
@@ -27,14 +25,14 @@ Rect SpriteRenderer::LocalBounds() const { return PictureBounds().value_or(Rect{
 std::optional<Rect> SpriteRenderer::PictureBounds() const {
   if (!sprite) return std::nullopt;
   const Rect bounds = sprite->BoundsAt(Size());
-  return flipX || flipY ? bounds.Transformed(Mirror()) : bounds;
+  return flipX ? bounds.Transformed(Mirror()) : bounds;
 }
 
 Rect SpriteRenderer::Bounds() const { return LocalBounds().Transformed(Owner().LocalToWorld()); }
 
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite || color.a <= 0) return;
-  if (flipX || flipY) painter.SetTransform(Owner().LocalToWorld() * Mirror());
+  if (flipX) painter.SetTransform(Owner().LocalToWorld() * Mirror());
   painter.DrawSprite(*sprite, sprite->BoundsAt(Size()), color, drawMode);
 }
 

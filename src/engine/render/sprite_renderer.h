@@ -16,12 +16,7 @@ class SpriteRenderer : public Renderer, public Picture {
   /// Multiplies the picture.
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
-  bool FlipX() const { return flipX; }
-  void SetFlipX(bool value) { flipX = value; }
-  bool FlipY() const { return flipY; }
-  void SetFlipY(bool value) { flipY = value; }
 
-  DrawMode GetDrawMode() const { return drawMode; }
   void SetDrawMode(DrawMode value) { drawMode = value; }
   /// The drawn size in the node's own units: the sprite's, until one is set. A set size stays when
   /// the sprite changes.
@@ -43,7 +38,6 @@ class SpriteRenderer : public Renderer, public Picture {
   Ref<Sprite> sprite;
   Color color = kWhite;
   bool flipX = false;
-  bool flipY = false;
   DrawMode drawMode = DrawMode::Simple;
   std::optional<Vector2> size;
 };

@@ -34,6 +34,7 @@ std::optional<Json> ReadJsonFile(const fs::path& file) {
 template <class Map>
 std::vector<std::string> KeysOf(const Map& map) {
   std::vector<std::string> keys;
+  keys.reserve(map.size());
   for (const auto& entry : map) keys.push_back(entry.first);
   return keys;
 }

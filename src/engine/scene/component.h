@@ -34,7 +34,7 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const { return enabled && node->ActiveInHierarchy(); }
   /// It goes at the end of this step, alone or with its node.
-  bool IsBeingDestroyed() const { return doomed || node->IsBeingDestroyed(); }
+  bool IsBeingDestroyed() const { return node->IsBeingDestroyed(); }
 
   /// Runs the first step at once. The routine dies when this component is destroyed or its node
   /// is deactivated, and does not start on an inactive node.
@@ -102,7 +102,6 @@ class Component : public Object {
   bool running = false;  ///< Between the enabled and disabled hooks.
   bool started = false;
   bool scheduled = false;
-  bool doomed = false;
   bool wantsUpdate = true;
   bool wantsFixedStep = true;
   std::vector<RoutineHandle> routines;

@@ -12,7 +12,6 @@ namespace {
 /// The components that are waiting to start or that want updates, in the order of enabling.
 AppStatic<std::vector<Ref<Component>>> schedule;
 AppStatic<std::vector<Ref<Node>>> doomedNodes;
-AppStatic<std::vector<Ref<Component>>> doomedComponents;
 
 }  // namespace
 
@@ -117,17 +116,8 @@ void Lifecycle::Doom(Node& node) {
   if (!std::exchange(node.doomed, true)) doomedNodes->emplace_back(&node);
 }
 
-void Lifecycle::Doom(Component& component) {
-  if (!std::exchange(component.doomed, true)) doomedComponents->emplace_back(&component);
-}
-
 void Lifecycle::EndDoomed() {
-  while (!doomedNodes->empty() || !doomedComponents->empty()) {
-    for (const Ref<Component>& component : std::exchange(*doomedComponents, {})) {
-      if (component) End(*component);
-    }
-    End(std::exchange(*doomedNodes, {}));
-  }
+  while (!doomedNodes->empty()) End(std::exchange(*doomedNodes, {}));
 }
 
 void Lifecycle::EndScenes(std::span<const std::unique_ptr<Scene>> scenes) {
@@ -166,19 +156,6 @@ void Lifecycle::End(const std::vector<Ref<Node>>& nodes) {
       NotifyChildrenChanged(*parent);
     }
   }
-  Routines::DropOrphans();
-}
-
-void Lifecycle::End(Component& component) {
-  component.SetEnabled(false);
-  component.StopAllRoutines();
-  RunDestroyedHook(component);
-  component.Expire();
-
-  auto& siblings = component.node->components;
-  const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
-  const std::unique_ptr<Component> remains = std::move(*place);
-  siblings.erase(place);
   Routines::DropOrphans();
 }
 

@@ -36,7 +36,6 @@ class Lifecycle {
   static void Update();
 
   static void Doom(Node& node);
-  static void Doom(Component& component);
   static void EndDoomed();
   static void EndScenes(std::span<const std::unique_ptr<Scene>> scenes);
 
@@ -47,7 +46,6 @@ class Lifecycle {
   static void Create(Component& component);
   static void RunDestroyedHook(Component& component);
   static void End(const std::vector<Ref<Node>>& nodes);
-  static void End(Component& component);
   static void Expire(Node& node);
   template <class Hook>
   static void CallCreated(const std::vector<Ref<Component>>& components, Hook hook);

@@ -177,10 +177,6 @@ void Node::SetSiblingIndex(int index) {
   Lifecycle::NotifyChildrenChanged(above);
 }
 
-void Node::SetAsLastSibling() {
-  if (parent) SetSiblingIndex(parent->ChildCount() - 1);
-}
-
 void Node::SetLocalPosition(Vector3 position) {
   if (position == localPosition) return;
   RequireFinite({position, 0}, "the position");

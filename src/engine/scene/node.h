@@ -32,7 +32,6 @@ class Node final : public Object {
   std::string Path() const;
   std::string DebugName() const override { return Path(); }
 
-  const std::string& Tag() const { return tag; }
   Layer GetLayer() const { return layer; }
   void SetLayer(Layer newLayer) { layer = newLayer; }
 
@@ -74,7 +73,6 @@ class Node final : public Object {
   /// Clamped to the list.
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
 
   // The transform. Angles are degrees and read back in 0..360.
 
@@ -170,6 +168,7 @@ class Node final : public Object {
     std::vector<Component*> found;
     Seek(reach, search, &Is<T>, &found);
     std::vector<Ref<T>> result;
+    result.reserve(found.size());
     for (Component* component : found) result.push_back(dynamic_cast<T*>(component));
     return result;
   }
@@ -183,7 +182,6 @@ class Node final : public Object {
   void MarkMoved();
 
   std::string name;
-  std::string tag;
   Layer layer;
   bool activeSelf = true;
   bool activeInHierarchy = false;

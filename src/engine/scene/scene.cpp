@@ -73,12 +73,6 @@ std::string Scenes::NameAt(int buildIndex) {
   return Assets::Settings()["scenes"][buildIndex].AsString();
 }
 
-int Scenes::BuildIndexOf(std::string_view name) {
-  const auto order = Assets::Settings()["scenes"].Items();
-  const auto place = std::ranges::find(order, Json(name));
-  return place == order.end() ? -1 : static_cast<int>(place - order.begin());
-}
-
 std::shared_ptr<const SceneOperation> Scenes::Load(std::string name, LoadMode mode) {
   return Ask([name = std::move(name), mode] { return LoadNow(name, mode); });
 }

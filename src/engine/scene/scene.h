@@ -53,8 +53,6 @@ namespace Scenes {
 bool Exists(std::string_view name);
 /// The scene at a place in the build order (content/settings.json); empty when there is none.
 std::string NameAt(int buildIndex);
-/// -1 for a scene outside the build order.
-int BuildIndexOf(std::string_view name);
 
 std::shared_ptr<const SceneOperation> Load(std::string name, LoadMode mode);
 std::shared_ptr<const SceneOperation> Unload(Ref<Scene> scene);

@@ -49,7 +49,6 @@ void TreeBuilder::ReadPlacement(Node& node, const Json& definition) const {
   read("scale", node.localScale);
   read("active", node.activeSelf);
   read("layer", node.layer);
-  read("tag", node.tag);
   node.localRotation = Euler(angles);
 }
 
@@ -91,7 +90,6 @@ std::unique_ptr<Node> TreeBuilder::CopyShape(Node& original, Remap& remap, Pairs
   auto copy = std::make_unique<Node>();
   remap[&original] = copy.get();
   copy->name = original.name;
-  copy->tag = original.tag;
   copy->layer = original.layer;
   copy->activeSelf = original.activeSelf;
   copy->localPosition = original.localPosition;

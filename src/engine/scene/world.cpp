@@ -78,12 +78,6 @@ void Destroy(Ref<Node> node, float delay) {
   }
 }
 
-void DestroyComponent(Ref<Component> component) {
-  if (!component) return;
-  RequireLive(*component->GetNode(), "take a component from");
-  Lifecycle::Doom(*component);
-}
-
 void MakePersistent(Ref<Node> node) {
   RequireLive(*node, "keep");
   Lifecycle::MoveToScene(*node, SceneList::Persistent());

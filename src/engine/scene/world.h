@@ -36,8 +36,6 @@ Ref<T> Instantiate(Ref<T> original, Placement... placement) {
 /// Takes effect at the end of the step, or of the first step after `delay` seconds. Harmless when
 /// repeated or given an empty handle.
 void Destroy(Ref<Node> node, float delay = 0);
-/// Removes the component alone.
-void DestroyComponent(Ref<Component> component);
 
 /// Makes the node a root that survives scene changes, until it is parented into a scene again.
 void MakePersistent(Ref<Node> node);

@@ -67,7 +67,6 @@ void Button::OnClicked() {
 void Toggle::Describe(Schema<Toggle>& schema) {
   schema.Field("isOn", &Toggle::isOn)
       .Field("onMark", &Toggle::onMark)
-      .Field("offMark", &Toggle::offMark)
       .Field("onValueChanged", &Toggle::onValueChanged);
 }
 
@@ -85,35 +84,21 @@ void Toggle::SetOn(bool value) {
 void Toggle::SetOnWithoutNotify(bool value) {
   isOn = value;
   if (onMark) onMark->SetActive(value);
-  if (offMark) offMark->SetActive(!value);
 }
 
 void PointerTrigger::Describe(Schema<PointerTrigger>& schema) {
-  schema.Field("onDown", &PointerTrigger::onDown)
-      .Field("onUp", &PointerTrigger::onUp)
-      .Field("onClick", &PointerTrigger::onClick)
-      .Field("onExit", &PointerTrigger::onExit)
-      .Requires<RectTransform>();
+  schema.Field("onClick", &PointerTrigger::onClick).Requires<RectTransform>();
 }
 
-void PointerTrigger::OnPointerDown(const PointerEvent& event) {
-  InvokeAll(onDown);
-  OnDown.Raise(event);
-}
+void PointerTrigger::OnPointerDown(const PointerEvent& event) { OnDown.Raise(event); }
 
-void PointerTrigger::OnPointerUp(const PointerEvent& event) {
-  InvokeAll(onUp);
-  OnUp.Raise(event);
-}
+void PointerTrigger::OnPointerUp(const PointerEvent& event) { OnUp.Raise(event); }
 
 void PointerTrigger::OnPointerClick(const PointerEvent& event) {
   InvokeAll(onClick);
   OnClick.Raise(event);
 }
 
-void PointerTrigger::OnPointerExit(const PointerEvent& event) {
-  InvokeAll(onExit);
-  OnExit.Raise(event);
-}
+void PointerTrigger::OnPointerExit(const PointerEvent& event) { OnExit.Raise(event); }
 
 }  // namespace engine

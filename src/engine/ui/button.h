@@ -81,13 +81,12 @@ class Toggle final : public Selectable {
   void OnClicked() override { SetOn(!isOn); }
 
   bool isOn = false;
-  Ref<Node> onMark;   ///< Active while it is on.
-  Ref<Node> offMark;  ///< Active while it is off.
+  Ref<Node> onMark;  ///< Active while it is on.
   /// One without an argument is given the new value.
   std::vector<ActionBinding> onValueChanged;
 };
 
-/// Turns the pointer events of its rectangle into events and bindings.
+/// Turns the pointer events of its rectangle into events. Content can bind the click.
 class PointerTrigger final : public Component,
                              public IPointerDownHandler,
                              public IPointerUpHandler,
@@ -107,10 +106,7 @@ class PointerTrigger final : public Component,
   Event<const PointerEvent&> OnExit;
 
  private:
-  std::vector<ActionBinding> onDown;
-  std::vector<ActionBinding> onUp;
   std::vector<ActionBinding> onClick;
-  std::vector<ActionBinding> onExit;
 };
 
 }  // namespace engine

@@ -23,9 +23,7 @@ Vector2 OnRim(float turn) {
 }
 
 /// The parts of the unit square that a fill shows.
-std::vector<Quad> FilledParts(FillMethod method, float amount) {
-  if (method == FillMethod::Horizontal) return {Corners({{0, 0}, {amount, 1}})};
-  if (method == FillMethod::Vertical) return {Corners({{0, 0}, {1, amount}})};
+std::vector<Quad> RadialSlices(float amount) {
   std::vector<Quad> slices;
   for (int i = 0; float(i) < amount * kRadialSlices; ++i) {
     const Vector2 end = OnRim(std::min(float(i + 1) / kRadialSlices, amount));
@@ -50,7 +48,6 @@ void Graphic::Describe(Schema<Graphic>& schema) {
 void UiImage::Describe(Schema<UiImage>& schema) {
   schema.Field("sprite", &UiImage::sprite)
       .Field("preserveAspect", &UiImage::preserveAspect)
-      .Field("tiled", &UiImage::tiled)
       .Field("atPivot", &UiImage::atPivot)
       .Field("borderScale", &UiImage::borderScale)
       .Field("fill", &UiImage::fill)
@@ -63,9 +60,8 @@ void UiImage::Draw(const GraphicContext& context) {
     return context.painter.DrawSprite(*sprite, bounds, context.color);
   }
   const bool sliced = sprite && sprite->BorderMin() + sprite->BorderMax() != Vector2{0};
-  if (sprite && (sliced || tiled) && fill == FillMethod::None) {
-    return context.painter.DrawSprite(*sprite, context.area, context.color,
-                                      tiled ? DrawMode::Tiled : DrawMode::Sliced,
+  if (sliced && fill == FillMethod::None) {
+    return context.painter.DrawSprite(*sprite, context.area, context.color, DrawMode::Sliced,
                                       context.spriteScale * borderScale);
   }
   const bool keepsShape = sprite && preserveAspect && !sliced;
@@ -73,7 +69,7 @@ void UiImage::Draw(const GraphicContext& context) {
   const Texture* page = sprite ? sprite->Page().Get() : nullptr;
   const Rect uv = sprite ? sprite->PageUv() : kWholeTexture;
   if (fill == FillMethod::None) return context.painter.DrawRect(page, area, context.color, uv);
-  for (const Quad& part : FilledParts(fill, fillAmount)) {
+  for (const Quad& part : RadialSlices(fillAmount)) {
     context.painter.DrawQuad(page, Within(area, part), Within(uv, part), context.color);
   }
 }

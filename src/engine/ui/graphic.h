@@ -36,9 +36,7 @@ class Graphic : public Component {
 
 enum class FillMethod {
   None,
-  Horizontal,  ///< From the left.
-  Vertical,    ///< From the bottom.
-  Radial,      ///< Clockwise from the top.
+  Radial,  ///< Clockwise from the top.
 };
 
 /// A sprite in a rectangle, sliced when it has borders; without a sprite, plain colour.
@@ -48,10 +46,7 @@ class UiImage final : public Graphic {
 
   Ref<Sprite> GetSprite() const { return sprite; }
   void SetSprite(Ref<Sprite> value) { sprite = value; }
-  /// An unsliced sprite keeps its shape, centred, unless this is turned off.
-  void SetPreserveAspect(bool value) { preserveAspect = value; }
   /// The share that shows, 0..1, when it has a fill method.
-  float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
   void Draw(const GraphicContext& context) override;
@@ -59,7 +54,6 @@ class UiImage final : public Graphic {
  private:
   Ref<Sprite> sprite;
   bool preserveAspect = true;
-  bool tiled = false;
   /// Drawn at its own size with its pivot on the node, so that the parts of a figure line up.
   bool atPivot = false;
   float borderScale = 1;

@@ -16,7 +16,9 @@ constexpr std::string_view kStretch = "Stretch";
 }  // namespace
 
 Vector2 AlignmentPoint(Alignment alignment) {
-  return {float(int(alignment) % 3) / 2, 1 - float(int(alignment) / 3) / 2};
+  const int column = int(alignment) % 3;
+  const int row = int(alignment) / 3;
+  return {float(column) / 2, 1 - float(row) / 2};
 }
 
 void RectTransform::Describe(Schema<RectTransform>& schema) {

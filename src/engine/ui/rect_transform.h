@@ -49,8 +49,6 @@ class RectTransform final : public Component {
   Vector2 Pivot() const { return pivot.value_or(anchors.pivot); }
   /// These keep the anchored position and the size delta.
   void SetAnchors(Vector2 min, Vector2 max);
-  void SetAnchorMin(Vector2 min) { SetAnchors(min, anchors.max); }
-  void SetAnchorMax(Vector2 max) { SetAnchors(anchors.min, max); }
   void SetPivot(Vector2 value);
   /// Puts both anchors and the pivot on one point, and keeps the size.
   void AnchorAt(Vector2 point);
@@ -66,7 +64,6 @@ class RectTransform final : public Component {
 
   /// Layout groups leave it alone.
   bool IgnoresLayout() const { return ignoreLayout; }
-  void SetIgnoresLayout(bool value) { ignoreLayout = value; }
 
   /// Moves it, and the rectangles below it, to where their anchors now are.
   void FollowAnchors();

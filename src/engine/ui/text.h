@@ -30,12 +30,6 @@ class Text final : public Graphic {
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value) { text = std::move(value); }
-  /// In the canvas's units.
-  float FontSize() const { return fontSize; }
-  void SetFontSize(float value) { fontSize = value; }
-  /// Empty for the game's own.
-  Ref<Font> GetFont() const { return font; }
-  void SetFont(Ref<Font> value) { font = value; }
   /// Draws a blinking caret after the text.
   void ShowCaret(bool shown) { caret = shown; }
 
@@ -45,9 +39,9 @@ class Text final : public Graphic {
   struct Rendering;
 
   std::string text;
-  float fontSize = 48;
+  float fontSize = 48;  ///< In the canvas's units.
   Alignment alignment = Alignment::Center;
-  Ref<Font> font;
+  Ref<Font> font;  ///< Empty for the game's own.
   bool caret = false;
   std::unique_ptr<Rendering> rendering;
 };

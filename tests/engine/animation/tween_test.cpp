@@ -88,7 +88,7 @@ TEST_F(Tweening, ASequencePlaysItsPartsInOrderAndLoopsFromTheBeginning) {
   const Sequence sequence = Tweens::NewSequence(node)
                                 .Append(Slide(6, 0.5f))
                                 .Join(Tweens::Scale(node, Vector3{2}, 0.25f))
-                                .AppendCallback(Note('m'))
+                                .Append(Tweens::Delay(node, 0, Note('m')))
                                 .AppendInterval(0.5f)
                                 .Append(Slide(12, 1));
   sequence.SetLoops(2).OnComplete(Note('c'));
@@ -117,7 +117,7 @@ TEST_F(Tweening, TurnsTheShorterWayAndCanBeAwaited) {
   node->SetLocalEulerAngles({0, 0, 350});
   const auto await = [](Tween tween) -> Routine { co_await tween; };
   const RoutineHandle waiting =
-      StartRoutine(node, await(Tweens::LocalRotate(node, {0, 0, 30}, 1).SetEase(Ease::Linear)));
+      StartRoutine(node, await(Tweens::Rotate(node, {0, 0, 30}, 1).SetEase(Ease::Linear)));
   player.Wait(30);
   EXPECT_NEAR(node->LocalEulerAngles().z, 10, 0.01);
   EXPECT_TRUE(waiting);

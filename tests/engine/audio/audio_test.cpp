@@ -82,7 +82,7 @@ TEST_F(Media, AVideoShowsItsPicturesAndEndsOnce) {
   EXPECT_EQ(ends, 0);
   player.Wait(120);
   EXPECT_EQ(ends, 1);
-  EXPECT_NEAR(Samples::Decode(VideoBytes())->values.size(), Samples::kRate, Samples::kRate / 20);
+  EXPECT_NEAR(Samples::Decode(VideoBytes())->values.size(), Samples::kRate, Samples::kRate / 20.0);
 }
 
 TEST_F(Media, AVideoThatCannotBeFetchedTellsOfTheError) {
