@@ -36,7 +36,7 @@ TEST(RoomTile, ALongPressOffersAResetAndOpensNothing) {
   const char* const files[] = {"custom_rooms/room1.json", "custom_rooms/room1.png"};
   for (const char* file : files) StorageManager::Write(file, "{}");
 
-  for (const char* answer : {"Cancel", "Yes"}) {
+  for (const std::string& answer : {std::string("Cancel"), std::string("Yes")}) {
     player.Down(0, "Tile1");
     player.Wait(66);
     EXPECT_FALSE(player.Find("Buttons/Yes"));
