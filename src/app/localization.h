@@ -15,7 +15,7 @@ class Sprite;
 
 namespace zorpa {
 
-/// One language's columns of the localisation table. docs/content.md describes the table.
+/// One language's columns of the localisation table. docs/ui.md describes the table.
 class LocalizationData {
  public:
   LocalizationData() = default;

@@ -12,7 +12,7 @@ namespace engine {
 
 struct AnimationLayer;
 
-/// Named states, each with its keyframed clip. docs/content.md gives the form.
+/// Named states, each with its keyframed clip. docs/animation.md gives the form.
 using AnimationStates = std::shared_ptr<const AnimationLayer>;
 
 /// States that several templates share.

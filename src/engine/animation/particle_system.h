@@ -16,7 +16,7 @@ struct RandomRange {
 };
 void ReadContent(RandomRange& range, const Json& json, const Reader& reader);
 
-/// Emits small sprites that fly, turn and fade. docs/content.md lists the fields. Playing and
+/// Emits small sprites that fly, turn and fade. docs/animation.md lists the fields. Playing and
 /// stopping reach the systems on the nodes below too.
 class ParticleSystem final : public Renderer {
  public:
