@@ -29,7 +29,7 @@ bool IsWithin(const fs::path& path, const fs::path& root) {
 /// Where `name` lies under `root`; nothing when it leads out, by its spelling or through a link.
 std::optional<fs::path> Locate(const fs::path& root, std::string_view name) {
   if (name.find('\0') != std::string_view::npos) return std::nullopt;
-  const fs::path path = (root / name).lexically_normal();
+  fs::path path = (root / name).lexically_normal();
   if (!IsWithin(path, root.lexically_normal())) return std::nullopt;
   std::error_code error;
   const fs::path realRoot = fs::weakly_canonical(root, error);

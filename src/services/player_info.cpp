@@ -16,7 +16,7 @@ PlayerInfo RecordLaunch() {
   using engine::Preferences::GetString;
   using engine::Preferences::SetString;
   const std::string version = engine::Device::AppVersion();
-  const PlayerInfo info{
+  PlayerInfo info{
       .userID = GetString(PlayerInfo::pref_userID, engine::Random::NewGuid()),
       .firstLaunchVersion = GetString(PlayerInfo::pref_firstLaunchVersion, version),
       .lastLaunchVersion = GetString(PlayerInfo::pref_lastLaunchVersion, version),

@@ -36,7 +36,7 @@ class OldSave : public Journey {
   Census LookInto(int slot) {
     player.Tap(Slots().at(slot));
     player.Settle();
-    const Census census = TakeCensus();
+    Census census = TakeCensus();
     BackToThemes();
     player.Wait(kSecond);
     return census;

@@ -42,7 +42,7 @@ class Arguments {
 
   Target Place() {
     const bool isQuoted = !AtEnd() && in.peek() == '"';
-    const std::string word = Word();
+    std::string word = Word();
     const std::size_t comma = word.find(',');
     if (isQuoted || comma == word.npos) return word;
     const auto x = Number<float>(word.substr(0, comma));

@@ -45,7 +45,7 @@ constexpr ItemList kItemLists[] = {
 
 /// The packer has put a GUID in the place of a "guid:" link, and checked it.
 std::string ReadGuid(const Json& json, const engine::Reader& reader) {
-  const std::string guid = json.AsString();
+  std::string guid = json.AsString();
   if (guid.empty() || guid.find('/') != std::string::npos) reader.Fail("expected a guid: link");
   return guid;
 }

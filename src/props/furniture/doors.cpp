@@ -32,8 +32,8 @@ void SetActive(const std::vector<Ref<IObject>>& objects, bool active) {
 std::vector<Ref<IObject>> ToggleBasket(Ref<IOBasket> basket, bool open) {
   basket->ToggleAllColliders(open);
   const Ref<Node> slot = basket->Slot();
-  const auto contents = slot->GetComponentsInChildren<IObject>(open ? engine::Search::All
-                                                                    : engine::Search::ActiveOnly);
+  auto contents = slot->GetComponentsInChildren<IObject>(open ? engine::Search::All
+                                                              : engine::Search::ActiveOnly);
   // The end of a shrink that is still running would hide what has just been opened.
   engine::Tweens::Kill(slot);
   if (open) {
