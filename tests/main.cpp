@@ -15,9 +15,6 @@ class CaughtErrorsFailTheTest : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-/// The software renderer is never closed, and the leak checker loses track of some of its memory.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri"; }
-
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(

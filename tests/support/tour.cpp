@@ -106,6 +106,8 @@ Census TakeCensus() {
   Census census;
   for (const Ref<IObject>& thing : room->GetComponentsInChildren<IObject>(Search::All)) {
     const bool isInPalette = thing->GetNode()->IsChildOf(room->Camera()->GetNode());
+    // What went into a merge stays behind, switched off.
+    if (!thing->Parent() && !thing->GetNode()->ActiveSelf()) continue;
     if (!thing->PrefabGuid().empty() && !isInPalette && !IsOnOffer(thing))
       census.insert(Whereabouts(thing));
   }
