@@ -1,12 +1,10 @@
-#include <benchmark/benchmark.h>
+// The engine alone: 300 moving sprites with three colliders each.
 
 #include "engine/collision/collider.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/render/drawing.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "playtest/player.h"
+#include "measuring.h"
 
 namespace {
 
@@ -15,6 +13,7 @@ using namespace engine;
 constexpr int kSprites = 300;
 constexpr int kCollidersEach = 3;
 constexpr int kFingers = 5;
+constexpr int kSteps = 200;
 /// Hand-sized things, in world units.
 constexpr float kLargestSide = 1.5f;
 
@@ -62,25 +61,29 @@ void StepAndQuery(zorpa::Player& player) {
   for (int i = 0; i < kFingers; ++i) benchmark::DoNotOptimize(CollidersAt({i, 0}));
 }
 
-void StepWithoutDrawing(benchmark::State& state) {
+void EngineStep(benchmark::State& state) {
   zorpa::Player player{zorpa::Fixture("stage")};
   FillStage();
-  for (auto _ : state) StepAndQuery(player);
-}
-BENCHMARK(StepWithoutDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void WholeFrame(benchmark::State& state) {
-  zorpa::Player player{zorpa::Fixture("stage")};
-  FillStage();
-  RenderTarget screen(Screen::Width(), Screen::Height());
-  DrawScreen(screen);
-  FinishDrawing();
+  zorpa::Stopwatch stopwatch;
   for (auto _ : state) {
-    StepAndQuery(player);
-    DrawScreen(screen);
-    FinishDrawing();
+    for (int i = 0; i < kSteps; ++i) StepAndQuery(player);
   }
+  zorpa::Report(state, "mean_ms", stopwatch.Lap() / kSteps, 0.5);
 }
-BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineStep)->Apply(zorpa::PlayedOnce);
+
+void EngineFrame(benchmark::State& state) {
+  zorpa::Player player{zorpa::Fixture("stage")};
+  FillStage();
+  zorpa::Watch([&] { player.Wait(); });
+  zorpa::Stopwatch stopwatch;
+  for (auto _ : state) {
+    zorpa::Watch([&] {
+      for (int i = 0; i < kSteps; ++i) StepAndQuery(player);
+    });
+  }
+  zorpa::Report(state, "mean_ms", stopwatch.Lap() / kSteps, 10);
+}
+BENCHMARK(EngineFrame)->Apply(zorpa::PlayedOnce);
 
 }  // namespace

@@ -16,17 +16,22 @@ AppStatic<ActiveList<Collider>> colliders;
 /// order.
 template <class Test>
 std::vector<Ref<Collider>> Query(Rect area, LayerMask layers, Test test) {
-  std::vector<Ref<Collider>> found;
+  struct Hit {
+    std::pair<float, int> order;
+    Collider* collider;
+  };
+  std::vector<Hit> hits;
   for (Collider* collider : colliders->Members()) {
     if (!layers.Contains(collider->GetLayer())) continue;
     const Shape& shape = collider->WorldShape();
     if (shape.bounds.Overlaps(area) && collider->IsActiveAndEnabled() && test(shape)) {
-      found.emplace_back(collider);
+      hits.push_back({{collider->GetNode()->Position().z, -collider->InstanceId()}, collider});
     }
   }
-  std::ranges::sort(found, {}, [](const Ref<Collider>& collider) {
-    return std::pair(collider->GetNode()->Position().z, -collider->InstanceId());
-  });
+  std::ranges::sort(hits, {}, &Hit::order);
+  std::vector<Ref<Collider>> found;
+  found.reserve(hits.size());
+  for (const Hit& hit : hits) found.emplace_back(hit.collider);
   return found;
 }
 

@@ -50,7 +50,8 @@ void DrawList::Add(Renderer& renderer, const Node& node, Group& group) {
   const float z = node.Position().z;
   if (!filter.layers.Contains(node.GetLayer()) || (filter.nearZ && z < *filter.nearZ)) return;
   const std::optional<Rect> bounds = renderer.CullingBounds();
-  if (!bounds || bounds->Overlaps(filter.view)) group.items.push_back({&renderer, z, &renderer});
+  if (bounds && !bounds->Overlaps(filter.view)) return outOfView.push_back(&renderer);
+  group.items.push_back({&renderer, z, &renderer});
 }
 
 void DrawList::Sort(Group& group) {
@@ -88,6 +89,13 @@ void DrawList::DrawOverlays(Batch& batch) {
   Sort(overlays);
   for (const Item& item : overlays.items) Draw(item, overlays, batch, kWhite);
   batch.Flush();
+}
+
+void DrawList::KeepReadyWhatIsOutOfView() const {
+  for (const Renderer* renderer : outOfView) {
+    const Sprite* sprite = renderer->ShadedSprite();
+    if (sprite && sprite->Page()) Guard(renderer, [&] { sprite->Page()->KeepReady(); });
+  }
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class DrawList {
 
   void DrawWorld(Batch& batch, Color light);
   void DrawOverlays(Batch& batch);
+  /// So that neither scrolling nor a photo has to wait for art to load.
+  void KeepReadyWhatIsOutOfView() const;
 
  private:
   struct Group;
@@ -52,6 +54,7 @@ class DrawList {
   Group world;
   Group overlays;
   std::deque<Group> nested;
+  std::vector<const Renderer*> outOfView;
 };
 
 }  // namespace engine

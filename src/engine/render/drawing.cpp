@@ -40,6 +40,8 @@ void DrawScreenOn(const Texture* target, const Rect& viewport) {
   }
   Batch overlays(target, viewport, {{0, 0}, Screen::Size()});
   list.DrawOverlays(overlays);
+  list.KeepReadyWhatIsOutOfView();
+  TrimTextures();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
@@ -13,9 +15,13 @@ namespace {
 constexpr int kFull = 255;
 /// The packer pads sprites for this many halvings.
 constexpr int kSmallestMipmap = 3;
+/// About what a full room needs.
+constexpr std::int64_t kBudgetBytes = 60'000'000;
 
 /// The textures on the device that can be loaded again.
 std::unordered_set<const Texture*> reloadable;
+/// The picture of the screen in which one of them was last loaded.
+std::uint64_t lastLoad = 0;
 
 void FlipRows(Image& image) {
   const int stride = image.Width() * Image::kChannels;
@@ -49,6 +55,19 @@ GLuint NewFramebuffer(GLuint texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   return framebuffer;
+}
+
+/// Gives the bound texture its pixels. This may happen in the middle of a pass, which goes on.
+void AllocateClear(GLuint texture, glm::ivec2 size) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  GLint drawnInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+  const bool isClipping = glIsEnabled(GL_SCISSOR_TEST);
+  const GLuint framebuffer = NewFramebuffer(texture);
+  gl::Clear(kClear);
+  glDeleteFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+  if (isClipping) glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -92,12 +111,22 @@ unsigned Texture::Handle() const {
   if (load && !pending) pending = load();
   if (handle == 0) glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-  if (!pending) pending.emplace(size.x, size.y);
-  Upload(*std::exchange(pending, std::nullopt));
+  if (pending) {
+    Upload(*std::exchange(pending, std::nullopt));
+  } else {
+    AllocateClear(handle, size);
+  }
   PixelsChanged();
-  if (load) reloadable.insert(this);
+  if (load) {
+    reloadable.insert(this);
+    lastLoad = gl::screenDraws;
+  }
   return handle;
+}
+
+void Texture::KeepReady() const {
+  lastShown = gl::screenDraws;
+  if (load && lastLoad != gl::screenDraws) Handle();
 }
 
 void Texture::Bind(bool shrunk) const {
@@ -105,7 +134,11 @@ void Texture::Bind(bool shrunk) const {
   lastShown = gl::screenDraws;
   const GLint sampling = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
   const bool mipmapped = shrunk && filter == Filter::Smooth;
-  if (mipmapped && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped && !std::exchange(hasMipmaps, true)) {
+    // Not sooner, or the driver sets room aside for mipmaps that most textures never need.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmapped ? GL_LINEAR_MIPMAP_NEAREST : sampling);
@@ -163,10 +196,26 @@ void RenderTarget::BindForDrawing() {
   PixelsChanged();
 }
 
+void TrimTextures() {
+  const auto bytesOf = [](const Texture* texture) {
+    return std::int64_t{texture->Width()} * texture->Height() * Image::kChannels;
+  };
+  std::int64_t excess = -kBudgetBytes;
+  for (const Texture* texture : reloadable) excess += bytesOf(texture);
+  while (excess > 0) {
+    const Texture* stalest = std::ranges::min(reloadable, {}, &Texture::lastShown);
+    if (stalest->lastShown == gl::screenDraws) return;
+    excess -= bytesOf(stalest);
+    stalest->Unload();
+  }
+}
+
 void ReleaseUnusedTextures() {
   for (const Texture* texture : std::vector(reloadable.begin(), reloadable.end())) {
     if (texture->lastShown != gl::screenDraws) texture->Unload();
   }
+  // The allocator would otherwise sit on the holes that this leaves.
+  malloc_trim(0);
 }
 
 }  // namespace engine

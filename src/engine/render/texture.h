@@ -20,7 +20,7 @@ enum class Filter { Smooth, Point };
 class Texture : public Asset {
  public:
   explicit Texture(Image image);
-  /// Calls `load` when the pixels are first needed, and again after `ReleaseUnusedTextures`.
+  /// Calls `load` when the pixels are first needed, and again after they were released.
   explicit Texture(std::function<Image()> load);
   ~Texture() override;
 
@@ -43,6 +43,9 @@ class Texture : public Asset {
 
   /// Binds it to the active texture unit. `shrunk` is for showing it at under half its size.
   void Bind(bool shrunk = false) const;
+  /// Counts as showing it, for art that is just out of view. Loads it too, unless this picture of
+  /// the screen has paid for a load already.
+  void KeepReady() const;
 
   Filter filter = Filter::Smooth;
   bool repeats = false;
@@ -58,6 +61,7 @@ class Texture : public Asset {
   void PixelsChanged() const { hasMipmaps = false; }
 
  private:
+  friend void TrimTextures();
   friend void ReleaseUnusedTextures();
 
   glm::ivec2 Pixels() const;
@@ -87,8 +91,10 @@ class RenderTarget final : public Texture {
   unsigned stencil = 0;
 };
 
-/// Frees the pages of packed art that the last picture on the screen did not show. They load
-/// again when they are next drawn.
+/// Frees the pages of packed art that the last picture on the screen neither showed nor kept ready.
+/// They load again when they are next drawn.
 void ReleaseUnusedTextures();
+/// The same for only as many as exceed the budget, those unseen for longest first.
+void TrimTextures();
 
 }  // namespace engine

@@ -118,6 +118,17 @@ void BeginDragWhenDue(Grip& grip, const PointerEvent& event) {
   SendTo(grip.drag, &IDragHandler::OnBeginDrag, event);
 }
 
+/// Greater for a node that comes later in the tree, and so is drawn over its equals.
+std::vector<std::ptrdiff_t> PlaceInTree(Ref<Node> node) {
+  if (!node->Parent()) {
+    const std::vector<Ref<Node>> roots = AllRoots();
+    return {std::ranges::find(roots, node) - roots.begin()};
+  }
+  std::vector<std::ptrdiff_t> place = PlaceInTree(node->Parent());
+  place.push_back(node->SiblingIndex());
+  return place;
+}
+
 }  // namespace
 
 void Pointers::Press(int pointerId, Vector2 position) {
@@ -164,16 +175,15 @@ void Pointers::Release(int pointerId, Vector2 position) {
 }
 
 Ref<Node> Pointers::UiAt(Vector2 position) {
-  const Canvas* front = nullptr;
-  Ref<Node> frontHit;
-  for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
-    if (!canvas->Enabled() || (front && Frontness(*canvas) < Frontness(*front))) continue;
-    if (const Ref<Node> hit = canvas->NodeAt(position)) {
-      front = canvas.Get();
-      frontHit = hit;
-    }
+  std::vector<const Canvas*> touched;
+  for (const Canvas* canvas : Canvas::AllEnabled()) {
+    if (canvas->IsActiveAndEnabled() && canvas->NodeAt(position)) touched.push_back(canvas);
   }
-  return frontHit;
+  if (touched.empty()) return {};
+  const Canvas* front = std::ranges::max(touched, {}, [](const Canvas* canvas) {
+    return std::pair(Frontness(*canvas), PlaceInTree(canvas->GetNode()));
+  });
+  return front->NodeAt(position);
 }
 
 Ref<Node> Pointers::Selected() { return selected; }

@@ -1,10 +1,7 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstring>
-#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/platform/data_folder.h"
@@ -12,7 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "playtest/player.h"
-#include "support/process.h"
+#include "support/virtual_display.h"
 
 namespace engine {
 namespace {
@@ -20,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using zorpa::BuiltProgram;
+using zorpa::Eventually;
 using zorpa::Player;
 using zorpa::Process;
 
@@ -99,41 +97,16 @@ TEST(Launch, RefusesBadInputWithOneLineAndChangesNothing) {
   fs::remove_all(lonely.parent_path());
 }
 
-/// Xvfb keeps its screen in a file: a header, a palette, then 32-bit pixels.
-bool IsWhite(const fs::path& screenFile, int x, int y) {
-  constexpr int kHeaderSize = 0, kBytesPerLine = 12, kPaletteSize = 19, kPaletteEntryBytes = 12;
-  const std::string bytes = ReadFile(screenFile).value();
-  const auto field = [&](int index) {
-    std::uint32_t value;
-    std::memcpy(&value, &bytes[index * sizeof value], sizeof value);
-    return ntohl(value);
-  };
-  const std::size_t pixels = field(kHeaderSize) + field(kPaletteSize) * kPaletteEntryBytes;
-  return bytes.substr(pixels + y * field(kBytesPerLine) + x * 4, 3) == "\xff\xff\xff";
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
 TEST(Window, FollowsARealDragAndPausesBeforeItQuits) {
   Player scratch;
   const std::string folder = scratch.DataFolder();
-  Process server("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 320x180x24 -fbdir " + folder +
-                 " 2>/dev/null");
-  const std::string display = fmt::format("DISPLAY=:{} ", std::stoi(server.ReadLine()));
-  const auto isWhite = [&](int x, int y) { return IsWhite(folder + "/Xvfb_screen0", x, y); };
+  const zorpa::VirtualDisplay display(320, 180, folder);
+  const auto isWhite = [&](int x, int y) { return display.Pixel(x, y) == kWhite; };
 
-  Process probe(display + "SDL_VIDEODRIVER=x11 " + BuiltProgram("zorpa-window-probe").string() +
-                " " + folder + "/data");
+  Process probe(display.Command(BuiltProgram("zorpa-window-probe").string() + " " + folder + "/data"));
   ASSERT_TRUE(Eventually([&] { return isWhite(160, 90); }));
-  Process(display + "xdotool mousemove 160 90 sleep 0.3 mousedown 1 sleep 0.1 mousemove 260 40 " +
-          "sleep 0.1 mouseup 1")
+  Process(display.Command("xdotool mousemove 160 90 sleep 0.3 mousedown 1 sleep 0.1 mousemove 260 40 "
+          "sleep 0.1 mouseup 1"))
       .Wait();
   EXPECT_TRUE(Eventually([&] { return isWhite(260, 40) && !isWhite(160, 90); }));
 
