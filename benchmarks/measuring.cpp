@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "app/scene_config.h"
 #include "engine/audio/voice.h"

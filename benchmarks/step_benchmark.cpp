@@ -21,8 +21,8 @@ constexpr int kFingers = 5;
 constexpr int kSteps = 3000;
 constexpr int kStepsPerDrag = 120;
 constexpr int kRestSteps = 120;
-constexpr const char* kCharacters[] = {"Leo",  "Kofi", "Arjun", "Ken",   "Mateo",
-                                       "Mei",  "Noor", "Amara", "Sofia", "Freya"};
+constexpr const char* kCharacters[] = {"Leo", "Kofi", "Arjun", "Ken",   "Mateo",
+                                       "Mei", "Noor", "Amara", "Sofia", "Freya"};
 
 /// Everything that the ready-made rooms hold, furniture and all.
 std::vector<std::string> ThingsOfTheRooms(Player& player) {
@@ -39,8 +39,8 @@ std::vector<std::string> ThingsOfTheRooms(Player& player) {
 
 Vector3 AnywhereIn(Ref<InteractiveSystem> room) {
   const Rect extent = room->ScrollingListner()->MainCollider()->Bounds();
-  return {engine::Lerp(extent.min.x + 1, extent.max.x - 1, Random::Value()), -7 - 4 * Random::Value(),
-          InteractiveSystem::DRAG_Z_ORDER};
+  return {engine::Lerp(extent.min.x + 1, extent.max.x - 1, Random::Value()),
+          -7 - 4 * Random::Value(), InteractiveSystem::DRAG_Z_ORDER};
 }
 
 void Crowd(Player& player, int things) {
@@ -84,7 +84,9 @@ struct Finger {
     const int moment = age % kStepsPerDrag;
     if (moment == 0) grip = FindGrip(room);
     const float angle = 2 * std::numbers::pi_v<float> * float(moment) / kStepsPerDrag;
-    const Phase phase = moment == 0 ? Phase::Down : moment == kStepsPerDrag - 1 ? Phase::Up : Phase::Move;
+    const Phase phase = moment == 0                   ? Phase::Down
+                        : moment == kStepsPerDrag - 1 ? Phase::Up
+                                                      : Phase::Move;
     engine::Input::SendTouch(
         {phase, id, grip + kLoopRadius * Vector2{std::sin(angle), 1 - std::cos(angle)}});
   }
@@ -108,7 +110,8 @@ Dragging DragAmong(int things) {
     Stopwatch stopwatch;
     player.Wait();
     result.steps.push_back(stopwatch.Lap());
-    for (int id = 0; id < kFingers; ++id) result.fingersCarrying += IsCarrying(room, id) ? 1.0 / kSteps : 0;
+    for (int id = 0; id < kFingers; ++id)
+      result.fingersCarrying += IsCarrying(room, id) ? 1.0 / kSteps : 0;
   }
   return result;
 }
@@ -122,7 +125,8 @@ void CrowdedStep(benchmark::State& state) {
     state.counters["median_ms"] = Percentile(few.steps, 0.5);
     Report(state, "p99_ms", slowStep, 1);
     Report(state, "p99_1000_to_300", Percentile(many.steps, 0.99) / slowStep, 4);
-    Report(state, "median_1000_to_300", Percentile(many.steps, 0.5) / Percentile(few.steps, 0.5), 4);
+    Report(state, "median_1000_to_300", Percentile(many.steps, 0.5) / Percentile(few.steps, 0.5),
+           4);
   }
 }
 BENCHMARK(CrowdedStep)->Apply(PlayedOnce);

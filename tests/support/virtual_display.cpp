@@ -11,8 +11,8 @@ namespace zorpa {
 
 VirtualDisplay::VirtualDisplay(int width, int height, const std::filesystem::path& folder)
     : server(fmt::format(
-          "Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {}x{}x24 -fbdir {} 2>/dev/null", width,
-          height, folder.string())),
+          "Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {}x{}x24 -fbdir {} 2>/dev/null",
+          width, height, folder.string())),
       number(std::stoi(server.ReadLine())),
       screenFile(folder / "Xvfb_screen0") {}
 

@@ -103,10 +103,12 @@ TEST(Window, FollowsARealDragAndPausesBeforeItQuits) {
   const zorpa::VirtualDisplay display(320, 180, folder);
   const auto isWhite = [&](int x, int y) { return display.Pixel(x, y) == kWhite; };
 
-  Process probe(display.Command(BuiltProgram("zorpa-window-probe").string() + " " + folder + "/data"));
+  Process probe(
+      display.Command(BuiltProgram("zorpa-window-probe").string() + " " + folder + "/data"));
   ASSERT_TRUE(Eventually([&] { return isWhite(160, 90); }));
-  Process(display.Command("xdotool mousemove 160 90 sleep 0.3 mousedown 1 sleep 0.1 mousemove 260 40 "
-          "sleep 0.1 mouseup 1"))
+  Process(
+      display.Command("xdotool mousemove 160 90 sleep 0.3 mousedown 1 sleep 0.1 mousemove 260 40 "
+                      "sleep 0.1 mouseup 1"))
       .Wait();
   EXPECT_TRUE(Eventually([&] { return isWhite(260, 40) && !isWhite(160, 90); }));
 
