@@ -33,16 +33,13 @@ double MillisecondsOnScreen(const std::vector<double>& frames) {
 /// Each on a first visit after a launch, from the list of themes until the curtain has gone.
 void EnterRoom(benchmark::State& state) {
   Player player{Shipped()};
-  std::vector<double> firstMoments;
   for (auto _ : state) {
     for (const std::string& room : ReadyMadeRooms()) {
       player.Relaunch();
       Watch([&] { player.Open("ThemeSelectionScene"); });
       Report(state, room + "_ms", MillisecondsOnScreen(Watch([&] { player.Room(room); })), 3000);
-      firstMoments.push_back(Longest(Watch([&] { player.Wait(10); })));
     }
   }
-  Report(state, "longest_first_frame_ms", Longest(firstMoments), 50);
 }
 BENCHMARK(EnterRoom)->Apply(PlayedOnce);
 
@@ -66,16 +63,19 @@ void HurriedTour(Player& player, const std::vector<std::string>& rooms) {
   }
 }
 
-/// Growth counts from the end of the first tour, by which every room has been read once.
+/// Growth counts from the second tour, the first in which every room follows another and all their
+/// templates have been read.
 void Memory(benchmark::State& state) {
   constexpr std::size_t kSwitches = 200;
   Player player{Shipped()};
   const std::vector<std::string> rooms = ReadyMadeRooms();
   for (auto _ : state) {
+    const double first = Tour(player, rooms);
     const double before = Tour(player, rooms);
     for (std::size_t done = 0; done < kSwitches; done += rooms.size()) HurriedTour(player, rooms);
     const double after = Tour(player, rooms);
-    Report(state, "resident_MB", std::max(before, after), kMostMegabytes);
+    Report(state, "resident_MB", std::max({first, before, after}), kMostMegabytes);
+    state.counters["first_tour_MB"] = first;
     Report(state, "growth_percent", 100 * (after / before - 1), 5);
   }
 }

@@ -196,6 +196,37 @@ TEST_F(Render, ReleasedArtComesBackWhenItIsShownAgain) {
   EXPECT_EQ(At(-0.5f, 0.5f), kRed.Hex());
 }
 
+/// A sprite on a texture of 4 MB that counts its loads.
+struct CountedArt {
+  CountedArt() { renderer->SetSprite(Sprite::Create(&texture, {0.5f, 0.5f}, kPixelsPerUnit)); }
+
+  int loads = 0;
+  Texture texture{[this] {
+    ++loads;
+    return Image(1000, 1000);
+  }};
+  Ref<SpriteRenderer> renderer = CreateNode("Art")->AddComponent<SpriteRenderer>();
+};
+
+TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
+  CountedArt stale, outOfView, recent;
+  outOfView.renderer->GetNode()->SetPosition({500, 0, 0});
+  player.Screenshot();
+  stale.renderer->SetEnabled(false);
+  player.Screenshot();
+  recent.renderer->SetEnabled(false);
+  const std::array<CountedArt, 13> crowd;
+  player.Screenshot();
+
+  outOfView.renderer->GetNode()->SetPosition({0, 0, 0});
+  stale.renderer->SetEnabled(true);
+  recent.renderer->SetEnabled(true);
+  player.Screenshot();
+  EXPECT_EQ(stale.loads, 2);
+  EXPECT_EQ(outOfView.loads, 1);
+  EXPECT_EQ(recent.loads, 1);
+}
+
 TEST(Png, SurvivesARoundTripAndRefusesWhatIsCorruptOrHuge) {
   const Color color{1, 0.2f, 0, 0.4f};
   const std::string png = Image(30, 20, color).ToPng();
