@@ -41,13 +41,10 @@ Ref<engine::BoxCollider> ExtentOf(Ref<InteractiveSystem> room) {
   return room->ScrollingListner()->MainCollider();
 }
 
-Ref<engine::Texture> Shoot(Ref<engine::Camera> camera, int width, int height,
-                           Ref<const engine::Object> owner) {
-  const auto picture = engine::MakeAsset<engine::RenderTarget>(owner, width, height);
+void Shoot(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
   camera->SetTarget(picture);
   camera->Render();
   camera->SetTarget(nullptr);
-  return picture;
 }
 
 engine::Image OpaquePixels(const engine::Texture& texture) {
@@ -153,12 +150,14 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     if (game) game->ToggleBackButtonInteraction(true);
   });
 
-  // Drawing so large a picture takes a long frame, which the white screen hides.
+  // Making so large a picture and drawing it each take a long frame, which the flash hides.
   const double roomWidth = ExtentOf(iSystem)->Size().x;
+  const int height = static_cast<int>(kPhotoWidth / (roomWidth / kRoomHeight));
+  const auto photo = engine::MakeAsset<engine::RenderTarget>(iSystem, kPhotoWidth, height);
+  photo->Clear(engine::kBlack);
   co_await Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds);
   co_await engine::NextFrame();
-  const int height = static_cast<int>(kPhotoWidth / (roomWidth / kRoomHeight));
-  const auto photo = iSystem ? Shoot(screenshotCamera, kPhotoWidth, height, iSystem) : nullptr;
+  if (iSystem) Shoot(screenshotCamera, photo);
   co_await Tweens::Fade(cameraFlashImage, 0, kFlashOutSeconds);
 
   // The back key may have left the room meanwhile.
@@ -217,7 +216,8 @@ engine::Routine ScreenShotCamera::CaptureScreenShotCoroutine(Ref<InteractiveSyst
   const engine::ScopeExit restore([showPalette] { showPalette(true); });
 
   const int side = engine::Screen::Height() / kThumbnailsPerScreenHeight;
-  const Ref<engine::Texture> thumbnail = Shoot(thumbnailCamera, side, side, room);
+  const auto thumbnail = engine::MakeAsset<engine::RenderTarget>(room, side, side);
+  Shoot(thumbnailCamera, thumbnail);
   StorageManager::TryWrite(room->sceneId + ".png", OpaquePixels(*thumbnail).ToPng());
   engine::Assets::Release(thumbnail);
 }

@@ -15,9 +15,6 @@ namespace {
 
 using Voices = std::vector<std::unique_ptr<Voice>>;
 
-/// Longer sounds are tunes, and are dropped from memory when they stop.
-constexpr float kLongestKeptSeconds = 5;
-
 struct Listener {
   float volume = 1;
   ActiveList<AudioSource> sources;
@@ -41,11 +38,9 @@ float AudioClip::Length() const {
 }
 
 std::shared_ptr<const Samples> AudioClip::Decoded() const {
-  std::shared_ptr<const Samples> samples = inUse.lock();
   if (samples || Length() == 0) return samples;
-  inUse = samples = Samples::Decode(ReadFile(File()).value_or(""));
+  samples = Samples::Decode(ReadFile(File()).value_or(""));
   if (!samples) LogError("the sound {} is damaged", Path());
-  if (Length() <= kLongestKeptSeconds) kept = samples;
   return samples;
 }
 

@@ -21,11 +21,11 @@ class AudioClip final : public FileAsset {
  private:
   friend class Voice;
 
+  /// Decoded once and kept, so it is for short sounds only.
   std::shared_ptr<const Samples> Decoded() const;
 
   mutable float length = -1;
-  mutable std::weak_ptr<const Samples> inUse;
-  mutable std::shared_ptr<const Samples> kept;  ///< Short sounds are decoded only once.
+  mutable std::shared_ptr<const Samples> samples;
 };
 
 /// Plays one clip, and any number of one-shots over it. Falls silent when disabled. Whether it is

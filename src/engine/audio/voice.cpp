@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/app_static.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -75,8 +76,28 @@ void Voice::PauseDevice(bool paused) {
   if (HasDevice()) paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
-Voice::Voice(const AudioClip& clip, float volume)
-    : samples(HasDevice() ? clip.Decoded() : nullptr), seconds(clip.Length()), volume(volume) {}
+Voice::Voice(const AudioClip& clip, float volume) : seconds(clip.Length()), volume(volume) {
+  // Decoding a tune takes several frames' time, and nobody hears that it starts that much later.
+  constexpr float kShortestTune = 10;
+  if (!HasDevice()) return;
+  if (seconds < kShortestTune) {
+    samples = clip.Decoded();
+    return;
+  }
+  decoding = std::async(std::launch::async, [file = clip.File()] {
+    return Samples::Decode(ReadFile(file).value_or(""));
+  });
+}
+
+bool Voice::TakeDecoded() {
+  if (!decoding.valid() ||
+      decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return false;
+  }
+  samples = decoding.get();
+  if (!samples) LogWarning("a tune is damaged, and stays silent");
+  return true;
+}
 
 Voice::Voice(std::shared_ptr<const Samples> sound)
     : samples(std::move(sound)), seconds(float(samples->values.size()) / Samples::kRate) {}
@@ -90,7 +111,8 @@ void Voice::Advance(float gain, bool loop) {
   if (looping && float(steps) * Time::kDelta >= seconds) steps = 1;
   looping = loop;
   const bool ranOut = looping && !(channel && Mix_Playing(*channel));
-  if (steps++ == 0 || ranOut) StartChannel(gain);
+  const bool arrived = TakeDecoded();
+  if (steps++ == 0 || ranOut || arrived) StartChannel(gain);
   if (channel) Mix_Volume(*channel, DeviceVolume(gain * volume));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -48,8 +49,11 @@ class Voice {
 
  private:
   void StartChannel(float gain);
+  /// True in the step in which the samples of a tune arrive.
+  bool TakeDecoded();
 
   std::shared_ptr<const Samples> samples;
+  std::future<std::shared_ptr<const Samples>> decoding;
   float seconds = 0;
   float volume = 1;
   int steps = 0;

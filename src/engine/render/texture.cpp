@@ -15,8 +15,8 @@ namespace {
 constexpr int kFull = 255;
 /// The packer pads sprites for this many halvings.
 constexpr int kSmallestMipmap = 3;
-/// About what a full room needs.
-constexpr std::int64_t kBudgetBytes = 60'000'000;
+/// About what a room needs. Art that is in use stays even beyond it.
+constexpr std::int64_t kBudgetBytes = 30'000'000;
 
 /// The textures on the device that can be loaded again.
 std::unordered_set<const Texture*> reloadable;
@@ -41,12 +41,42 @@ void ChangeTranslucent(Image& image, Change change) {
   }
 }
 
-void Upload(Image image) {
+/// Premultiplied, and with the bottom row first.
+Image InDeviceForm(Image image) {
   ChangeTranslucent(image,
                     [](int value, int alpha) { return (value * alpha + kFull / 2) / kFull; });
   FlipRows(image);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+  return image;
+}
+
+void Upload(Image& image, int level) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.Row(0));
+}
+
+Image Halved(Image& image) {
+  constexpr int kChannels = Image::kChannels;
+  Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
+  const int right = image.Width() > 1 ? kChannels : 0;
+  for (int y = 0; y < half.Height(); ++y) {
+    const std::uint8_t* upper = image.Row(2 * y);
+    const std::uint8_t* lower = image.Row(std::min(2 * y + 1, image.Height() - 1));
+    std::uint8_t* out = half.Row(y);
+    for (int x = 0; x < half.Width(); ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
+      for (int i = 0; i < kChannels; ++i) {
+        *out++ = (upper[i] + upper[i + right] + lower[i] + lower[i + right] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
+/// A software driver would compile shaders to make them, which stalls a frame.
+void UploadMipmaps(Image image) {
+  for (int level = 1; level <= kSmallestMipmap; ++level) {
+    image = Halved(image);
+    Upload(image, level);
+  }
 }
 
 GLuint NewFramebuffer(GLuint texture) {
@@ -57,17 +87,33 @@ GLuint NewFramebuffer(GLuint texture) {
   return framebuffer;
 }
 
-/// Gives the bound texture its pixels. This may happen in the middle of a pass, which goes on.
-void AllocateClear(GLuint texture, glm::ivec2 size) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+/// Runs `work` with `texture` as the framebuffer. This may happen in the middle of a pass, which
+/// goes on.
+template <class Work>
+void WithFramebufferOf(GLuint texture, Work work) {
   GLint drawnInto = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
   const bool isClipping = glIsEnabled(GL_SCISSOR_TEST);
   const GLuint framebuffer = NewFramebuffer(texture);
-  gl::Clear(kClear);
+  work();
   glDeleteFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
   if (isClipping) glEnable(GL_SCISSOR_TEST);
+}
+
+/// Gives the bound texture its pixels.
+void AllocateClear(GLuint texture, glm::ivec2 size) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  WithFramebufferOf(texture, [] { gl::Clear(kClear); });
+}
+
+/// In the device's form.
+Image ReadBack(GLuint texture, glm::ivec2 size) {
+  Image image(size.x, size.y);
+  WithFramebufferOf(texture, [&] {
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+  });
+  return image;
 }
 
 }  // namespace
@@ -112,7 +158,8 @@ unsigned Texture::Handle() const {
   if (handle == 0) glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
   if (pending) {
-    Upload(*std::exchange(pending, std::nullopt));
+    Image pixels = InDeviceForm(*std::exchange(pending, std::nullopt));
+    Upload(pixels, 0);
   } else {
     AllocateClear(handle, size);
   }
@@ -137,7 +184,7 @@ void Texture::Bind(bool shrunk) const {
   if (mipmapped && !std::exchange(hasMipmaps, true)) {
     // Not sooner, or the driver sets room aside for mipmaps that most textures never need.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmaps(ReadBack(handle, size));
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -150,10 +197,7 @@ void Texture::Bind(bool shrunk) const {
 Image Texture::ToImage() const {
   if (pending) return *pending;
   if (load) return load();
-  Image image(size.x, size.y);
-  const GLuint framebuffer = NewFramebuffer(Handle());
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
-  glDeleteFramebuffers(1, &framebuffer);
+  Image image = ReadBack(Handle(), size);
   FlipRows(image);
   ChangeTranslucent(image, [](int value, int alpha) {
     return std::min(kFull, (value * kFull + alpha / 2) / alpha);
