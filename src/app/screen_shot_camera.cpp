@@ -7,6 +7,7 @@
 #include "engine/collision/collider.h"
 #include "engine/platform/gallery.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
@@ -45,6 +46,16 @@ void Shoot(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
   camera->SetTarget(picture);
   camera->Render();
   camera->SetTarget(nullptr);
+}
+
+/// Much quicker than making the mipmaps that showing the large picture itself would need. The
+/// copies go with the picture.
+Ref<engine::Texture> HalvedToFitScreen(Ref<engine::Texture> picture) {
+  if (picture->Width() <= engine::Screen::Width()) return picture;
+  const auto half =
+      engine::MakeAsset<engine::RenderTarget>(picture, picture->Width() / 2, picture->Height() / 2);
+  engine::Blit(*picture, *half);
+  return HalvedToFitScreen(half);
 }
 
 engine::Image OpaquePixels(const engine::Texture& texture) {
@@ -157,19 +168,20 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   photo->Clear(engine::kBlack);
   co_await Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds);
   co_await engine::NextFrame();
-  if (iSystem) Shoot(screenshotCamera, photo);
+  if (!iSystem) co_return;
+  Shoot(screenshotCamera, photo);
   co_await Tweens::Fade(cameraFlashImage, 0, kFlashOutSeconds);
 
   // The back key may have left the room meanwhile.
   if (!iSystem) co_return;
   tex = photo;
+  displayImage->SetTexture(HalvedToFitScreen(photo));
   DisplayNewScreenShotImageUI();
 }
 
 void ScreenShotCamera::DisplayNewScreenShotImageUI() {
   alphaBg->SetActive(true);
   ssBg->SetActive(true);
-  displayImage->SetTexture(tex);
   FitInParent(displayImage->GetRect(), tex->Size());
   ssBg->SetLocalScale(kTinyPopUp);
   Tweens::Scale(ssBg, Vector3{1}, kPopUpSeconds);

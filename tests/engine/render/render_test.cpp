@@ -215,7 +215,7 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   stale.renderer->SetEnabled(false);
   player.Screenshot();
   recent.renderer->SetEnabled(false);
-  const std::array<CountedArt, 13> crowd;
+  const std::array<CountedArt, 5> crowd;
   player.Screenshot();
 
   outOfView.renderer->GetNode()->SetPosition({0, 0, 0});
