@@ -90,6 +90,7 @@ void Batch::Cover(const Texture& source, const Material* material) {
   Use(material ? Shader::Of(*material->Shader()) : plainShader, kWhite);
   if (material) shader->SetProperties(nullptr, material->Properties(), source);
   DrawRect(&source, inputs.view, kWhite);
+  shrunk = false;  // A one-off copy is not worth making mipmaps for.
   Flush();
 }
 
