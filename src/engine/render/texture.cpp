@@ -15,13 +15,22 @@ namespace {
 constexpr int kFull = 255;
 /// The packer pads sprites for this many halvings.
 constexpr int kSmallestMipmap = 3;
-/// About what a room needs. Art that is in use stays even beyond it.
-constexpr std::int64_t kBudgetBytes = 30'000'000;
+/// About what a full room needs. Art that is in use stays even beyond it.
+constexpr std::int64_t kBudgetBytes = 60'000'000;
+constexpr std::int64_t kMostFreedBytes = 8'000'000;
 
 /// The textures on the device that can be loaded again.
 std::unordered_set<const Texture*> reloadable;
 /// The picture of the screen in which one of them was last loaded.
 std::uint64_t lastLoad = 0;
+/// Since memory was last returned to the system.
+std::int64_t freedBytes = 0;
+
+/// The allocator would otherwise sit on the holes that textures leave.
+void ReturnFreedMemory() {
+  malloc_trim(0);
+  freedBytes = 0;
+}
 
 void FlipRows(Image& image) {
   const int stride = image.Width() * Image::kChannels;
@@ -242,7 +251,8 @@ void RenderTarget::BindForDrawing() {
 
 void TrimTextures() {
   const auto bytesOf = [](const Texture* texture) {
-    return std::int64_t{texture->Width()} * texture->Height() * Image::kChannels;
+    const auto bytes = std::int64_t{texture->Width()} * texture->Height() * Image::kChannels;
+    return texture->hasMipmaps ? bytes + bytes / 3 : bytes;
   };
   std::int64_t excess = -kBudgetBytes;
   for (const Texture* texture : reloadable) excess += bytesOf(texture);
@@ -250,7 +260,9 @@ void TrimTextures() {
     const Texture* stalest = std::ranges::min(reloadable, {}, &Texture::lastShown);
     if (stalest->lastShown == gl::screenDraws) return;
     excess -= bytesOf(stalest);
+    freedBytes += bytesOf(stalest);
     stalest->Unload();
+    if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
   }
 }
 
@@ -258,8 +270,7 @@ void ReleaseUnusedTextures() {
   for (const Texture* texture : std::vector(reloadable.begin(), reloadable.end())) {
     if (texture->lastShown != gl::screenDraws) texture->Unload();
   }
-  // The allocator would otherwise sit on the holes that this leaves.
-  malloc_trim(0);
+  ReturnFreedMemory();
 }
 
 }  // namespace engine

@@ -196,7 +196,7 @@ TEST_F(Render, ReleasedArtComesBackWhenItIsShownAgain) {
   EXPECT_EQ(At(-0.5f, 0.5f), kRed.Hex());
 }
 
-/// A sprite on a texture of 4 MB that counts its loads.
+/// A sprite on a texture of 5.3 MB, with its mipmaps, that counts its loads.
 struct CountedArt {
   CountedArt() { renderer->SetSprite(Sprite::Create(&texture, {0.5f, 0.5f}, kPixelsPerUnit)); }
 
@@ -215,7 +215,7 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   stale.renderer->SetEnabled(false);
   player.Screenshot();
   recent.renderer->SetEnabled(false);
-  const std::array<CountedArt, 5> crowd;
+  const std::array<CountedArt, 9> crowd;
   player.Screenshot();
 
   outOfView.renderer->GetNode()->SetPosition({0, 0, 0});
