@@ -130,10 +130,13 @@ void HomeScreenPlayBtn::OpenSettings() const { settingAnim->Play("SettingButtonO
 
 void HomeScreenPlayBtn::CloseSettings() const { settingAnim->Play("SettingButtonOffAnim"); }
 
+// Erasing every room and character is for a grown-up to choose.
 void HomeScreenPlayBtn::ResetZorpaWorld() const {
-  const Ref<UIScreen> screen = ScreenManager::LoadScreen("GameUpdate");
-  CloseSettings();
-  ScreenManager::SetScreen(screen);
+  AskGrownUp(this, [this] {
+    const Ref<UIScreen> screen = ScreenManager::LoadScreen("GameUpdate");
+    CloseSettings();
+    ScreenManager::SetScreen(screen);
+  });
 }
 
 void HomeScreenPlayBtn::ToggleSound() {

@@ -74,7 +74,7 @@ TEST_F(Journey, TheTimedSplashLeadsToTheIntro) {
   ArriveAt("Intro");
 }
 
-TEST_F(Journey, TheHomeScreenKeepsItsSoundSettingAndOpensTheResetScreen) {
+TEST_F(Journey, TheHomeScreenKeepsItsSoundSettingAndOpensTheResetScreenForAGrownUpOnly) {
   SkipToHome();
   player.Tap("SoundButton");
   player.Relaunch();
@@ -87,8 +87,22 @@ TEST_F(Journey, TheHomeScreenKeepsItsSoundSettingAndOpensTheResetScreen) {
   player.Tap("SettingsButton");
   player.Wait(kSecond);
   EXPECT_FALSE(Shows("AdChoices"));
+  const auto answer = [&](std::string_view year) {
+    for (const char digit : year) player.Tap(fmt::format("Keys/{}", digit));
+    player.Wait(2 * kSecond);
+  };
   player.Tap("ResetGame");
+  player.Wait(20);
+  player.Tap("CloseGate");
   player.Wait();
+  EXPECT_FALSE(Shows("AgeGate"));
+  EXPECT_FALSE(Shows("GameUpdateScreen")) << "a closed gate";
+  player.Tap("ResetGame");
+  player.Wait(20);
+  answer(std::to_string(engine::Time::LocalNow().year - 6));
+  EXPECT_TRUE(Shows("AgeGate"));
+  EXPECT_FALSE(Shows("GameUpdateScreen")) << "a child's year";
+  answer("1985");
   EXPECT_TRUE(Shows("GameUpdateScreen"));
   EXPECT_FALSE(Shows("ResetGame"));
 }
