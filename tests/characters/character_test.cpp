@@ -3,6 +3,7 @@
 #include "app/asset_loader.h"
 #include "characters/body_wear.h"
 #include "entities/bed.h"
+#include "palettes/build/build_catalogue.h"
 
 namespace zorpa {
 namespace {
@@ -98,6 +99,39 @@ TEST_F(Characters, WhatIsPulledOffStaysOff) {
             R"({"headWear":{"guid":"none"},"pacifier":{"guid":"none"}})");
   EXPECT_EQ(Count("SquareGlasses"), 1);
   EXPECT_TRUE(player.Find<IObject>("Room/SquareGlasses"));
+}
+
+TEST_F(Characters, PutOnAllThatBuildModeOffersAsClothes) {
+  const Ref<CharacterBase> wearers[] = {MoveIn("Men", "Leo", {6, -10}),
+                                        MoveIn("Women", "Sofia", {11, -10}),
+                                        MoveIn<BabyCharacter>("Babies", "Tayo", {16, -10})};
+  const auto isWorn = [&](const Ref<IObject>& cloth) {
+    return std::ranges::any_of(
+        wearers, [&](const auto& wearer) { return cloth->GetNode()->IsChildOf(wearer->GetNode()); });
+  };
+  // What was taken off would pile up at the wearer's feet and catch the next try.
+  const auto tidy = [&] {
+    for (const Ref<IOSimple>& loose : engine::FindComponents<IOSimple>())
+      if (!isWorn(loose)) engine::Destroy(loose->GetNode());
+    player.Wait();
+  };
+  int tried = 0;
+  for (const std::string& path : engine::Assets::Mount("game")->AssetPaths()) {
+    const auto catalogue = engine::LoadAsset<SceneCreatorPaletteData>(path);
+    if (!catalogue) continue;
+    for (const IEntityContainer& item : catalogue->clothContainers) {
+      ++tried;
+      const bool worn = std::ranges::any_of(wearers, [&](const Ref<CharacterBase>& wearer) {
+        const Ref<IObject> cloth = Put(item.path, 2);
+        Carry(cloth, Where(wearer, "Head"));
+        const bool on = isWorn(cloth);
+        tidy();
+        return on;
+      });
+      EXPECT_TRUE(worn) << item.path << " is worn by nobody";
+    }
+  }
+  EXPECT_GT(tried, 30);
 }
 
 TEST_F(Characters, EatUnlessTheyAreInBed) {
