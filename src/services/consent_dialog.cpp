@@ -28,10 +28,17 @@ bool ConsentDialog::IsConsentAgreed() {
 }
 
 void ConsentDialog::OnStarted() {
-  headerText->SetText(Localize("privacy & terms", "Privacy & Terms"));
-  termsConditions->SetText(Localize(
-      "new_terms_of_service",
-      "When you play the game, you confirm and agree to the terms of service and privacy policy"));
+  // Without the web host there are no pages to agree to, and nothing that is made leaves the machine.
+  if (IsSet(Address::WebHost)) {
+    headerText->SetText(Localize("privacy & terms", "Privacy & Terms"));
+    termsConditions->SetText(Localize(
+        "new_terms_of_service",
+        "When you play the game, you confirm and agree to the terms of service and privacy policy"));
+  } else {
+    headerText->SetText(Localize("privacy", "Privacy"));
+    termsConditions->SetText(
+        Localize("stays_on_device", "Everything made in Zorpa stays on this device."));
+  }
   confirm->SetText(Localize("continue", "Continue"));
   privacyPolicyText->SetText(Localize("privacy_policy", "Privacy Policy"));
   termsOfServiceText->SetText(Localize("terms_of_service_text", "Terms Of Service"));

@@ -134,6 +134,8 @@ TEST_F(GrownUps, TheTermsStayUntilAcceptedAndTheirLinksNeedAGrownUp) {
   player.WaitUntil([] { return !ConsentDialog::IsConsentAgreed(); });
   OpenHome(player);
   player.Back();
+  EXPECT_THAT(player.Find<engine::Text>("Terms/Sheet/Conditions")->GetText(),
+              testing::HasSubstr("terms of service"));
   TapAndWait(player, "PrivacyPolicy");
   EXPECT_EQ(opened, Links{});
   PassGate(player);
@@ -153,6 +155,10 @@ TEST_F(GrownUps, WithNoAddressesNothingIsOfferedThatNeedsOne) {
   TapAndWait(player, "UpdateConsent");
   EXPECT_TRUE(IsShown(player, "Accept"));
   EXPECT_FALSE(IsShown(player, "PrivacyPolicy"));
+  EXPECT_EQ(player.Find<engine::Text>("Terms/Sheet/Title")->GetText(), "Privacy");
+  EXPECT_EQ(player.Find<engine::Text>("Terms/Sheet/Conditions")->GetText(),
+            "Everything made in Zorpa stays on this device.")
+      << "no terms to agree to that can't be read";
   OpenStreet(player);
   for (const char* name : {"FeedbackButton", "HubLink"})
     EXPECT_FALSE(IsShown(player, name)) << name;
