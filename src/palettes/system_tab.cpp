@@ -3,6 +3,7 @@
 #include "app/scene_builder.h"
 #include "app/storage.h"
 #include "engine/core/guard.h"
+#include "entities/ground.h"
 #include "entities/interactive_system.h"
 #include "entities/records.h"
 #include "palettes/characters/character_palette.h"
@@ -70,6 +71,29 @@ void ISystemTab::AddObjectTo(Ref<PaletteObject> paletteObject, Ref<ISystemTab> n
 
 void ISystemTab::RemoveObjectFrom(Ref<PaletteObject> paletteObject, Ref<ISystemTab> newTab) {
   if (newTab) newTab->characters.Remove(paletteObject->PreferredGuid());
+}
+
+void ISystemTab::TakeInTravellers() {
+  constexpr float kApart = 1.6f;
+  const auto listed = [](std::string_view sceneId) -> ISystemTab* {
+    const auto entry = std::ranges::find(*systemTabs, sceneId, &Entry::sceneId);
+    return entry == systemTabs->end() ? nullptr : entry->tab.get();
+  };
+  ISystemTab* const portal = listed(kPortal);
+  const bool saved = std::ranges::any_of(
+      *systemTabs, [&](const Entry& e) { return e.tab.get() == this && !e.sceneId.empty(); });
+  if (!portal || portal == this || !saved || !ISystem || !ISystem->mainGround) return;
+  const std::span<const Json::Member> travellers = portal->characters.Members();
+  if (travellers.empty()) return;
+  const float y = ISystem->mainGround->Bounds().Center().y;
+  float x = ISystem->CameraPosition().x - kApart * static_cast<float>(travellers.size() - 1) / 2;
+  for (const Json::Member& traveller : travellers) {
+    characters.Set(traveller.key,
+                   Json::Object({{"pos", Vector3{x, y, ISystem->mainGround->GetZOrder(y)}}}));
+    engine::Log("Character {} came through the portal", traveller.key);
+    x += kApart;
+  }
+  portal->characters = Json::Object();
 }
 
 std::vector<Ref<PaletteObject>> ISystemTab::ApplyPlacement() {

@@ -26,6 +26,9 @@ class ISystemTab : public engine::Object {
   static void AddObjectTo(Ref<PaletteObject> paletteObject, Ref<ISystemTab> newTab);
   static void RemoveObjectFrom(Ref<PaletteObject> paletteObject, Ref<ISystemTab> newTab);
 
+  /// Lists here, side by side in the middle of the view, whoever waits in the portal's list: the
+  /// room that opens after a portal is the one behind it. Not for a list that is never saved.
+  void TakeInTravellers();
   /// Brings the listed characters into the room. An unknown one is skipped, and stays listed.
   std::vector<Ref<PaletteObject>> ApplyPlacement();
   void SaveObjectData(Ref<PaletteObject> paletteObject);

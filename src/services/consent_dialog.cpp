@@ -28,12 +28,13 @@ bool ConsentDialog::IsConsentAgreed() {
 }
 
 void ConsentDialog::OnStarted() {
-  // Without the web host there are no pages to agree to, and nothing that is made leaves the machine.
+  // Without the web host there are no pages to agree to, and nothing that is made leaves the
+  // machine.
   if (IsSet(Address::WebHost)) {
     headerText->SetText(Localize("privacy & terms", "Privacy & Terms"));
-    termsConditions->SetText(Localize(
-        "new_terms_of_service",
-        "When you play the game, you confirm and agree to the terms of service and privacy policy"));
+    termsConditions->SetText(Localize("new_terms_of_service",
+                                      "When you play the game, you confirm and agree to the terms "
+                                      "of service and privacy policy"));
   } else {
     headerText->SetText(Localize("privacy", "Privacy"));
     termsConditions->SetText(

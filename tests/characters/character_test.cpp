@@ -106,8 +106,9 @@ TEST_F(Characters, PutOnAllThatBuildModeOffersAsClothes) {
                                         MoveIn("Women", "Sofia", {11, -10}),
                                         MoveIn<BabyCharacter>("Babies", "Tayo", {16, -10})};
   const auto isWorn = [&](const Ref<IObject>& cloth) {
-    return std::ranges::any_of(
-        wearers, [&](const auto& wearer) { return cloth->GetNode()->IsChildOf(wearer->GetNode()); });
+    return std::ranges::any_of(wearers, [&](const auto& wearer) {
+      return cloth->GetNode()->IsChildOf(wearer->GetNode());
+    });
   };
   // What was taken off would pile up at the wearer's feet and catch the next try.
   const auto tidy = [&] {

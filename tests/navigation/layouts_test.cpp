@@ -3,6 +3,7 @@
 #include "app/screen_manager.h"
 #include "app/storage.h"
 #include "engine/core/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
@@ -263,28 +264,51 @@ TEST_F(TutorialLayouts, TheTownOffersOneBuildingThatIsNotRecorded) {
 
 using PortalTest = CharacterTest;
 
-TEST_F(PortalTest, ParksWhoeverStandsInItAndKeepsWhatLiesOnItsStep) {
-  player.Open("PinkHome02", RoomConfig(IslandNames::PinkHome02, ThemeNames::PinkHome,
-                                       TownType::PremadeTown, "hall"));
-  Room()->ScrollingListner()->ChangeCameraPosition(20);
-  player.Wait(kRest);
+TEST_F(PortalTest, SendsWhoeverStandsInItToTheRoomBehindAndKeepsWhatLiesOnItsStep) {
+  const auto enterHall = [&] {
+    player.Open("PinkHome02", RoomConfig(IslandNames::PinkHome02, ThemeNames::PinkHome,
+                                         TownType::PremadeTown, "hall"));
+    Room()->ScrollingListner()->ChangeCameraPosition(20);
+    player.Wait(kRest);
+  };
+  const auto travel = [&] {
+    Tap("PortalButton");
+    player.Settle();
+    player.Wait(kRest);
+    ASSERT_EQ(Room()->sceneId, "premade_rooms/Unicorn02");
+  };
+  enterHall();
   Put("templates/home/Mug", 21.6f, -7);
-  const auto traveller = MoveIn("Men", "Leo", {20.2f, -7.6f});
-  ASSERT_TRUE(traveller->GetNode()->IsChildOf(player.Find("Portal")));
-  const std::string guid = traveller->PreferredGuid();
+  const Ref<CharacterBehaviour> travellers[] = {MoveIn("Men", "Leo", {19.6f, -7.6f}),
+                                                MoveIn("Women", "Mei", {21, -7.6f})};
+  for (const auto& traveller : travellers)
+    ASSERT_TRUE(traveller->GetNode()->IsChildOf(player.Find("Portal")));
+  const std::string guid = travellers[0]->PreferredGuid();
 
-  Tap("PortalButton");
-  player.Settle();
-  EXPECT_EQ(Room()->sceneId, "premade_rooms/Unicorn02");
-  EXPECT_TRUE(player.Find("PicnicTable"));
-  const Json tabs = StorageManager::ReadJson("SystemTabs.json");
-  EXPECT_TRUE(tabs["Portal"]["characters"].Has(guid));
-  EXPECT_FALSE(tabs["hall"]["characters"].Has(guid));
+  travel();
+  const auto arrived = [&](const char* name) {
+    const auto character = player.Find<CharacterBehaviour>(std::string("Room/") + name);
+    return character && character->ISystem() == Room() &&
+           Room()->Camera()->View().Contains(Vector2{character->Position()});
+  };
+  EXPECT_TRUE(arrived("Leo") && arrived("Mei"));
+  EXPECT_GT(std::abs(player.Find<IObject>("Room/Leo")->Position().x -
+                     player.Find<IObject>("Room/Mei")->Position().x),
+            1)
+      << "side by side";
 
   player.Back();
   player.Settle();
   EXPECT_TRUE(player.Find("Portal/Step/Mug"));
-  EXPECT_TRUE(MoveIn("Men", "Leo", {15, -10})->IsActiveAndEnabled());
+  EXPECT_FALSE(player.Find("Room/Leo"));
+  const Json tabs = StorageManager::ReadJson("SystemTabs.json");
+  EXPECT_TRUE(tabs["premade_rooms/Unicorn02"]["characters"].Has(guid));
+  EXPECT_EQ(tabs["Portal"]["characters"].Size(), 0);
+
+  player.Relaunch();
+  enterHall();
+  travel();
+  EXPECT_TRUE(arrived("Leo")) << "still there on the next visit";
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ engine::Routine CharacterPalette::OnSceneLoaded(Ref<InteractiveSystem> room, Jso
   co_await engine::NextFrame();
 
   CurrentGameSystem = &room->gameplay;
-  CurrentGameSystem->SetCharacterPalette(ISystemTab::GetSystemTab(room), this);
+  const Ref<ISystemTab> tab = ISystemTab::GetSystemTab(room);
+  tab->TakeInTravellers();
+  CurrentGameSystem->SetCharacterPalette(tab, this);
   SetCurrentTab(database->GetTab(CharacterDatabase::Male));
   SetButtonPositions();
   isLoading = false;
