@@ -21,8 +21,8 @@ engine::Routine Shake(Ref<engine::RectTransform> field) {
   constexpr float kStep = 0.5f;
   constexpr float kTwoSwings = 4 * std::numbers::pi_v<float>;
   const Vector2 start = field->AnchoredPosition();
-  for (float t = 0; t <= kTwoSwings; t += kStep) {
-    field->SetAnchoredX(start.x + kReach * std::sin(t));
+  for (int step = 0; float(step) * kStep <= kTwoSwings; ++step) {
+    field->SetAnchoredX(start.x + kReach * std::sin(float(step) * kStep));
     co_await engine::NextFrame();
   }
   field->SetAnchoredPosition(start);

@@ -66,6 +66,7 @@ void TutorialCreatorPalette::LoadSubCategory(Ref<EntityCategory> type) {
   const auto& subCategories = creatorCategory->GetCategory(type->category).subCategory;
   SelectCategoryButton(type);
   std::vector<Ref<UiImage>> images;
+  images.reserve(subCategories.size());
   for (const auto& sub : subCategories) images.push_back(AddSubCategoryButton(type->category, sub));
   ToggleCategory(images.at(0), type->category, subCategories.at(0).name);
   currentCategory = type->category;
