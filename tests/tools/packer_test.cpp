@@ -75,6 +75,22 @@ TEST_F(PackerTest, CutsASpriteToItsInkWithItsOriginAsPivot) {
   EXPECT_EQ(sprite["pivot"], Json({0.25, 0}));
 }
 
+TEST_F(PackerTest, DrawsASharpSheetAgainAtTwiceItsPixels) {
+  std::string sheet = kSheet;
+  sheet.replace(sheet.find("<svg "), 5, R"(<svg data-sharp="2" )");
+  Put("art/a.svg", sheet);
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  Json sprite = Packed("art/a/crate")["value"];
+  EXPECT_EQ(sprite["size"], Json({2, 2}));
+  EXPECT_EQ(sprite["sharpArea"][2], 2 * sprite["area"][2].get<int>());
+  EXPECT_EQ(sprite["sharpArea"][3], 2 * sprite["area"][3].get<int>());
+  EXPECT_NE(sprite["sharpFile"], sprite["file"]);
+  EXPECT_TRUE(fs::exists(root / "out/b" / sprite["sharpFile"].get<std::string>()));
+  Put("art/a.svg", kSheet);
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  EXPECT_FALSE(Packed("art/a/crate")["value"].contains("sharpFile"));
+}
+
 TEST_F(PackerTest, PaintsASnapshotInOrderOfDepthAndAgainWhenItsRoomChanges) {
   Put("art/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
     <g id="tile"><rect y="-100" width="100" height="100" fill="#fff"/></g></svg>)");

@@ -130,11 +130,14 @@ class Packer {
 
   void ReadSprites(SourceFile& file) {
     for (auto& sprite : file.sheet.sprites.items()) {
-      std::string page = sprite.value()["file"];
-      std::string packed = file.Path() + "/" + page;
-      output.Copy(bundle / packed, file.sheet.folder / page);
-      pages[packed] = file.sheet.folder / page;
-      sprite.value()["file"] = packed;
+      for (const char* field : {"file", "sharpFile"}) {
+        if (!sprite.value().contains(field)) continue;
+        std::string page = sprite.value()[field];
+        std::string packed = file.Path() + "/" + page;
+        output.Copy(bundle / packed, file.sheet.folder / page);
+        pages[packed] = file.sheet.folder / page;
+        sprite.value()[field] = packed;
+      }
       Add(file, file.Path() + "/" + sprite.key(), Kind::Data, sprite.value());
     }
   }

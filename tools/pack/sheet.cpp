@@ -166,10 +166,30 @@ Json SpriteFields(pugi::xml_node group, Box box) {
   return fields;
 }
 
+/// Lays `pictures` out on pages named `prefix` and a number, and gives each sprite's fields, in
+/// the same order, the page under `fileField` and its place there under `areaField`.
+void WritePages(const std::vector<Picture>& pictures, const std::string& prefix,
+                const char* fileField, const char* areaField, Json& sprites,
+                const fs::path& folder) {
+  Atlas atlas(pictures);
+  auto pageName = [&](size_t page) { return fmt::format("{}{}.png", prefix, page); };
+  auto place = atlas.places.begin();
+  for (Json& fields : sprites) {
+    auto [page, area] = *place++;
+    fields[fileField] = pageName(page);
+    fields[areaField] = {area.x, area.y, area.width, area.height};
+  }
+  for (size_t i = 0; i < atlas.pages.size(); ++i) atlas.pages[i].SavePng(folder / pageName(i));
+}
+
 void Rasterise(const std::string& text, const fs::path& folder) {
   Drawing drawing(text);
+  // `data-sharp` on the sheet gives each sprite a second copy at that many times its resolution,
+  // which the game draws where the sprite is shown enlarged.
+  const double sharpness = drawing.Root().attribute("data-sharp").as_double(0);
   Json sprites = Json::object();
   std::vector<Picture> pictures;
+  std::vector<Picture> sharper;
   for (pugi::xml_node group : drawing.Root().children("g")) {
     std::string id = group.attribute("id").value();
     if (id.empty()) continue;
@@ -178,17 +198,14 @@ void Rasterise(const std::string& text, const fs::path& folder) {
       Box box;
       pictures.push_back(DrawSprite(drawing, group, box));
       sprites[id] = SpriteFields(group, box);
+      if (sharpness > 0) {
+        const double resolution = group.attribute("data-res").as_double(1);
+        sharper.push_back(drawing.Draw(id, box, sharpness * resolution));
+      }
     });
   }
-  Atlas atlas(pictures);
-  auto pageName = [](size_t page) { return fmt::format("{}.png", page); };
-  auto place = atlas.places.begin();
-  for (Json& fields : sprites) {
-    auto [page, area] = *place++;
-    fields["file"] = pageName(page);
-    fields["area"] = {area.x, area.y, area.width, area.height};
-  }
-  for (size_t i = 0; i < atlas.pages.size(); ++i) atlas.pages[i].SavePng(folder / pageName(i));
+  WritePages(pictures, "", "file", "area", sprites, folder);
+  if (sharpness > 0) WritePages(sharper, "sharp", "sharpFile", "sharpArea", sprites, folder);
   Output(folder).Write(kSpritesFile, sprites.dump());
 }
 

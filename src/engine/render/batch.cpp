@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/app_static.h"
@@ -150,6 +151,11 @@ void Batch::SetClip(std::optional<Rect> worldArea) {
   const glm::ivec2 size = glm::max(toPixel(clip->max) - corner, 0);
   glEnable(GL_SCISSOR_TEST);
   glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+float Batch::PixelsPerLocalUnit() const {
+  const float area = std::abs(transform[0].x * transform[1].y - transform[0].y * transform[1].x);
+  return std::sqrt(area) * PixelsPerWorldUnit();
 }
 
 bool Batch::IsShrunk(const Texture& shown, const Quad& world, const Quad& uvs) const {

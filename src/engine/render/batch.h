@@ -27,6 +27,7 @@ class Batch final : public Painter {
   void SetTransform(const Matrix& toWorld) override { transform = toWorld; }
   void SetClip(std::optional<Rect> worldArea) override;
   float PixelsPerWorldUnit() const override { return viewport.Height() / inputs.view.Height(); }
+  float PixelsPerLocalUnit() const override;
   void DrawQuad(const Texture* texture, const Quad& corners, const Quad& uvs, Color color) override;
 
  private:

@@ -10,6 +10,8 @@ namespace {
 
 /// Finer tiles than this are stretched instead: they could not be seen, only waited for.
 constexpr float kMaxTilesAcross = 256;
+/// Beyond this many device pixels to one of its own, a picture looks soft.
+constexpr float kMostPixelsPerTexel = 1.1f;
 
 /// A stretch along one axis, and the fractions of the picture that it shows.
 struct Band {
@@ -48,6 +50,13 @@ std::vector<Band> Bands(const Sprite& sprite, const Rect& area, int axis, DrawMo
   return bands;
 }
 
+bool IsEnlarged(const Sprite& sprite, const Rect& area, DrawMode mode, float pixelsPerLocalUnit) {
+  // Stretched as a whole, its pixels grow with the area; otherwise with the scale alone.
+  const float shownWidth = mode == DrawMode::Simple ? area.Width() : sprite.Size().x;
+  const float ownPixels = sprite.PixelsPerUnit() * sprite.Size().x;
+  return shownWidth * pixelsPerLocalUnit > kMostPixelsPerTexel * ownPixels;
+}
+
 }  // namespace
 
 Quad Corners(const Rect& rect) {
@@ -62,7 +71,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color color, Dr
                          float scale) {
   const Texture* page = sprite.Page().Get();
   if (!page) return;
-  const Rect uv = sprite.PageUv();
+  Rect uv = sprite.PageUv();
+  if (sprite.SharpPage() && IsEnlarged(sprite, area, mode, PixelsPerLocalUnit())) {
+    page = sprite.SharpPage().Get();
+    uv = sprite.SharpPageUv();
+  }
   if (mode == DrawMode::Simple) return DrawRect(page, area, color, uv);
   const std::vector<Band> columns = Bands(sprite, area, 0, mode, scale);
   for (const Band& row : Bands(sprite, area, 1, mode, scale)) {

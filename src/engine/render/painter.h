@@ -37,12 +37,15 @@ class Painter {
   virtual void SetClip(std::optional<Rect> worldArea) = 0;
   /// How many device pixels one unit of the world covers: what to size glyphs by.
   virtual float PixelsPerWorldUnit() const = 0;
+  /// The same for one unit of the coordinates of the calls, across an area.
+  virtual float PixelsPerLocalUnit() const = 0;
 
   virtual void DrawQuad(const Texture* texture, const Quad& corners, const Quad& uvs,
                         Color color) = 0;
   void DrawRect(const Texture* texture, const Rect& area, Color color,
                 const Rect& uv = kWholeTexture);
-  /// Fills `area`. Borders and tiles are drawn at `scale` times their size in world units.
+  /// Fills `area`. Borders and tiles are drawn at `scale` times their size in world units. A
+  /// sprite shown enlarged is drawn from its sharp page, if it has one.
   void DrawSprite(const Sprite& sprite, const Rect& area, Color color,
                   DrawMode mode = DrawMode::Simple, float scale = 1);
 };

@@ -15,6 +15,12 @@ Image ReadPage(const std::filesystem::path& file) {
   return std::move(*image);
 }
 
+Rect UvOf(const Rect& area, const Texture& page) {
+  const Vector2 pixels = page.Size();
+  return {{area.min.x / pixels.x, 1 - area.max.y / pixels.y},
+          {area.max.x / pixels.x, 1 - area.min.y / pixels.y}};
+}
+
 }  // namespace
 
 void Sprite::Describe(Schema<Sprite>& schema) {
@@ -24,7 +30,9 @@ void Sprite::Describe(Schema<Sprite>& schema) {
       .Field("pivot", &Sprite::pivot)
       .Field("borderMin", &Sprite::borderMin)
       .Field("borderMax", &Sprite::borderMax)
-      .Field("tile", &Sprite::tile);
+      .Field("tile", &Sprite::tile)
+      .Field("sharpFile", &Sprite::sharpFile)
+      .Field("sharpArea", &Sprite::sharpArea);
 }
 
 Sprite::Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit)
@@ -35,8 +43,12 @@ Ref<Sprite> Sprite::Create(Ref<Texture> texture, Vector2 pivot, float pixelsPerU
 }
 
 void Sprite::OnLoaded() {
-  const std::filesystem::path path = BundleFile(file);
-  page = &pages->try_emplace(path, [path] { return ReadPage(path); }).first->second;
+  const auto pageOf = [this](const std::string& name) {
+    const std::filesystem::path path = BundleFile(name);
+    return &pages->try_emplace(path, [path] { return ReadPage(path); }).first->second;
+  };
+  page = pageOf(file);
+  if (!sharpFile.empty()) sharpPage = pageOf(sharpFile);
 }
 
 Ref<Texture> Sprite::GetTexture() const {
@@ -53,9 +65,9 @@ Ref<Texture> Sprite::GetTexture() const {
 
 Rect Sprite::PageUv() const {
   if (file.empty()) return {{0, 0}, {1, 1}};
-  const Vector2 pixels = page->Size();
-  return {{area.min.x / pixels.x, 1 - area.max.y / pixels.y},
-          {area.max.x / pixels.x, 1 - area.min.y / pixels.y}};
+  return UvOf(area, *page);
 }
+
+Rect Sprite::SharpPageUv() const { return sharpPage ? UvOf(sharpArea, *sharpPage) : PageUv(); }
 
 }  // namespace engine

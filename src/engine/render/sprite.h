@@ -33,6 +33,12 @@ class Sprite final : public Asset {
   /// The texture that it is drawn from, which other sprites may share, and its place there.
   Ref<Texture> Page() const { return page; }
   Rect PageUv() const;
+  /// The same picture drawn with more pixels, for showing it enlarged; null when there is none.
+  /// Its page loads only when it is first drawn.
+  Ref<Texture> SharpPage() const { return sharpPage; }
+  Rect SharpPageUv() const;
+  /// Pixels of `Page` across one world unit of the sprite.
+  float PixelsPerUnit() const { return area.Width() / size.x; }
 
  private:
   void OnLoaded() override;
@@ -44,7 +50,10 @@ class Sprite final : public Asset {
   Vector2 borderMin{0};
   Vector2 borderMax{0};
   bool tile = false;
+  std::string sharpFile;
+  Rect sharpArea;
   Ref<Texture> page;
+  Ref<Texture> sharpPage;
   mutable std::unique_ptr<Texture> alone;
 };
 

@@ -196,6 +196,23 @@ TEST_F(Render, ReleasedArtComesBackWhenItIsShownAgain) {
   EXPECT_EQ(At(-0.5f, 0.5f), kRed.Hex());
 }
 
+TEST_F(Render, AnEnlargedSpriteIsDrawnFromItsSharpPage) {
+  // Lines a hundredth of a unit wide, which only the sharp page tells apart.
+  const auto lines = Add<SpriteRenderer>({0, 0, 0});
+  lines->SetSprite(LoadAsset<Sprite>("art/lines/lines"));
+  ASSERT_TRUE(lines->GetSprite()->SharpPage());
+  const auto lineAt = [&](int i) {
+    const Vector2 pixel = Camera::Main()->WorldToScreenPoint({0.25f + 0.5f * i, -2});
+    return player.Screenshot().Pixel(pixel.x, Screen::Height() - pixel.y);
+  };
+  lines->GetNode()->SetLocalScale(Vector3{100});
+  for (int i : {0, 2, 5, 7}) {
+    const Color seen = lineAt(i);
+    EXPECT_GT(i % 2 ? seen.b : seen.r, 0.8f) << "line " << i;
+    EXPECT_LT(i % 2 ? seen.r : seen.b, 0.2f) << "line " << i;
+  }
+}
+
 /// A sprite on a texture of 5.3 MB, with its mipmaps, that counts its loads.
 struct CountedArt {
   CountedArt() { renderer->SetSprite(Sprite::Create(&texture, {0.5f, 0.5f}, kPixelsPerUnit)); }
