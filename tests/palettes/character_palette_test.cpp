@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "navigation/theme_data.h"
 #include "palettes/expressions/animation_content.h"
 #include "palettes/expressions/animation_palette.h"
 #include "support/character_test.h"
@@ -7,6 +9,9 @@ namespace {
 
 using CharacterDrawer = CharacterTest;
 using ExpressionStrip = CharacterTest;
+using Residents = CharacterTest;
+
+Ref<InteractiveSystem> Room() { return engine::FindComponent<InteractiveSystem>(); }
 
 TEST(PalettePages, HoldWhatFitsTheViewAndTheMemory) {
   EXPECT_EQ(BatchPaletteContent::PageSize(15.36f, 2.7f, 4000), 5);
@@ -30,6 +35,44 @@ TEST(CharacterStore, ListsTheRoomsOwnTownThirdBeforeItsIsland) {
   const CharacterDatabase store(data, config);
   EXPECT_EQ(store.GetTab(0).characters, (std::vector<std::string>{"A", "B", "D", "C"}));
   EXPECT_TRUE(store.GetTab(7).characters.empty());
+}
+
+TEST_F(Residents, AreInSightInEveryReadyMadeRoomAndComeAndGoAsIfTheChildHadPutThemThere) {
+  const auto themes = engine::LoadAsset<ThemeDataScriptable>("data/themes/All")->themesData;
+  for (const auto& theme : themes) {
+    for (const SceneData& room : theme->preMadeSceneData) {
+      player.Room(room.SceneName());
+      const auto& people = Room()->gameplay.paletteObjects;
+      EXPECT_GE(people.size(), 2u) << room.SceneName();
+      for (const Ref<PaletteObject>& person : people) {
+        EXPECT_TRUE(Room()->Camera()->View().Contains(Vector2{person->Position()}))
+            << person->Name() << " is out of sight in " << room.SceneName();
+      }
+    }
+  }
+
+  const auto visit = [&](const char* room) {
+    player.Room(room);
+    player.Wait(kRest);
+  };
+  visit("Apartment01");
+  EXPECT_EQ(player.Find<CharacterBehaviour>("Walter")->animator->CurrentState(), "sit");
+  Tap("CharactersButton");
+  Carry(player.Find<IObject>("Nia"), {10, -13.5f});
+  visit("Apartment02");
+  MoveIn("Elders", "Walter", {6, -10});
+  visit("Apartment01");
+  const auto inRoom = [&](const char* name) {
+    const auto person = player.Find<PaletteObject>(name);
+    return person && !person->inPalette;
+  };
+  EXPECT_FALSE(inRoom("Walter")) << "a character lives in one room";
+  EXPECT_FALSE(inRoom("Nia")) << "back in the drawer";
+  player.Relaunch();
+  visit("Apartment01");
+  EXPECT_TRUE(Room()->gameplay.paletteObjects.empty()) << "the shipped lists came back";
+  visit("Apartment02");
+  EXPECT_TRUE(inRoom("Walter"));
 }
 
 TEST_F(CharacterDrawer, TurnsPagesBySwipeAndArrowAndKeepsOnlyOneLoaded) {

@@ -142,6 +142,39 @@ TEST_F(PackerTest, WorksOutDepthsAndRestingHeightsInRooms) {
   EXPECT_EQ(items[1]["pos"], Json({5, -7.5, -12.55}));
 }
 
+TEST_F(PackerTest, ListsTheResidentsOfRoomsForTheCharacterStoreAndEachInOneRoomOnly) {
+  Put("scenes/rooms/One.json", R"({"children": {"Ground": {
+    "position": [0, -9, -10], "IEMainGround": {"height": 4, "depth": 10}}}})");
+  Put("templates/t.json", R"({"Ann": {"CharacterBehaviour": {}}, "Bob": {"CharacterBehaviour": {}},
+    "Sofa": {"guid": "sofa"}, "Cup": {}})");
+  Put("rooms/residents.json", R"({"premade_rooms/A/One": [
+    {"put": "templates/t/Ann", "at": [2, -9]},
+    {"put": "templates/t/Bob", "at": [4, -8], "sits": "templates/t/Sofa"}]})");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+  const Json lists = ReadJson(root / "out/Storage/SystemTabs.json");
+  const Json& characters = lists.at("premade_rooms/A/One").at("characters");
+  ASSERT_EQ(characters.size(), 2);
+  const auto guidOf = [&](const char* name) {
+    return ReadJson(root / "out/b/index.json")["assets"].contains(name) ? Packed(name)["guid"]
+                                                                        : Json();
+  };
+  const Json& ann = characters.at(guidOf("templates/t/Ann").get<std::string>());
+  EXPECT_EQ(ann["pos"], Json({2, -9, -15}));
+  EXPECT_EQ(ann["CharacterState"], Json({{"name", "Stand"}}));
+  EXPECT_EQ(characters.at(guidOf("templates/t/Bob").get<std::string>())["CharacterState"],
+            Json({{"name", "Sit"}, {"chair", "sofa"}}));
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {R"({"premade_rooms/A/One": [{"put": "templates/t/Ann", "at": [2, -9]}],
+           "premade_rooms/B/One": [{"put": "templates/t/Ann", "at": [3, -9]}]})",
+       "already lives in premade_rooms/A/One"},
+      {R"({"premade_rooms/A/One": [{"put": "templates/t/Cup", "at": [2, -9]}]})", "no character"}};
+  for (auto [source, message] : mistakes) {
+    Put("rooms/residents.json", source);
+    EXPECT_THAT(Run(), testing::ElementsAre(testing::HasSubstr(message))) << message;
+  }
+}
+
 TEST_F(PackerTest, NamesTheFileAndPlaceOfAMistake) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"A": {"base": "Gone"}})", "A: there is no base Gone"},

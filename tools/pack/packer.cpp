@@ -14,6 +14,8 @@ namespace pack {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
+/// Who is at home in the ready-made rooms: the character store's lists until a room is left.
+constexpr const char* kResidentsFile = "rooms/residents.json";
 
 /// A file of a bundle's source, and what is made of it.
 struct SourceFile {
@@ -198,6 +200,9 @@ class Packer {
   void Write(const SourceFile& file) {
     if (file.name == kSettingsFile) {
       output.Write(file.name, ReadJson(file.location).dump());
+    } else if (file.name == kResidentsFile) {
+      output.Write("Storage/SystemTabs.json",
+                   BuildResidents(library, ReadJson(file.location)).dump());
     } else if (file.Folder() == "rooms" && file.Is(".json")) {
       output.Write("Storage" / file.name.lexically_relative("rooms"),
                    ShippedRoom(file.location).dump());

@@ -169,7 +169,49 @@ const Asset* SceneOf(const Library& library, const std::string& name, const Json
   return library.Find("scenes/Room");
 }
 
+/// The placement record of one of those who are at home in a ready-made room.
+Json Resident(const Library& library, const Placed& scene, const Json& person) {
+  const Asset& asset = library.Get(person.at("put"));
+  if (asset.kind != Kind::Template) throw ContentError(asset.path + " is not a template");
+  const Json tree = FlattenNode(library, asset);
+  Placed figure(tree, 0, 0, 0);
+  if (!figure.Is("Character")) throw ContentError(asset.path + " is no character");
+  const std::vector<double> at = person.at("at");
+  if (at.size() != 2) throw ContentError("\"at\" must be [x, y]");
+  figure.x = at[0];
+  figure.y = at[1];
+  Json state{{"name", "Stand"}};
+  // Seated as a saved sitter is: by the furniture's GUID, on the seat nearest to where it stands.
+  if (person.contains("sits"))
+    state = {{"name", "Sit"}, {"chair", library.Get(person["sits"]).guid}};
+  return {{"pos", {figure.x, figure.y, DepthIn(scene, figure)}}, {"CharacterState", state}};
+}
+
 }  // namespace
+
+Json BuildResidents(const Library& library, const Json& rooms) {
+  Json lists = Json::object();
+  std::map<std::string, std::string> homes;
+  for (const auto& [roomId, people] : rooms.items()) {
+    At(roomId, [&] {
+      const std::string name = roomId.substr(roomId.rfind('/') + 1);
+      const Asset* scene = SceneOf(library, name, Json::object());
+      const Json sceneTree = FlattenNode(library, *scene);
+      Json characters = Json::object();
+      for (const Json& person : people) {
+        At(person.value("put", ""), [&] {
+          const std::string guid = library.Get(person.at("put")).guid;
+          if (!homes.emplace(guid, roomId).second) {
+            throw ContentError("already lives in " + homes[guid]);
+          }
+          characters[guid] = Resident(library, Placed(sceneTree, 0, 0, 0), person);
+        });
+      }
+      lists[roomId] = {{"characters", std::move(characters)}};
+    });
+  }
+  return lists;
+}
 
 Json BuildRoom(const Library& library, const std::string& name, Json placements) {
   Json room = placements.is_array() ? Json{{"items", placements}} : placements;
