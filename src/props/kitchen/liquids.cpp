@@ -176,7 +176,10 @@ void IOGlass::Init() {
 }
 
 bool IOGlass::IsOverlapAABB(Ref<IEntity> iEntity) const {
-  if (iEntity.As<IELiquidDispenser>()) return IEntity::IsOverlapAABB(iEntity);
+  // A dispenser pours into the glass's whole box, not only where a filler's working end is.
+  if (iEntity.As<IELiquidDispenser>()) {
+    return IEntity::IsOverlapAABB(iEntity);  // NOLINT(bugprone-parent-virtual-call): as above
+  }
   return IOVessel::IsOverlapAABB(iEntity);
 }
 
