@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/character_base.h"
+#include "characters/character_parts.h"
 #include "common/extensions.h"
 #include "common/layers.h"
 #include "engine/core/random.h"
@@ -139,14 +140,23 @@ Json NewBornState::ToJSON() {
   const Ref<IEntity> holder = character->Parent();
   if (!holder || holder->id != ID::CHARACTER_HAND) return CharacterState::ToJSON();
   // NOLINTNEXTLINE(bugprone-parent-virtual-call): a baby in arms has no pose or place of its own.
-  return IState::ToJSON().Set("held", true);
+  Json node = IState::ToJSON().Set("held", true);
+  if (const Ref<CharacterPart> hand = holder.As<CharacterPart>(); hand && hand->character)
+    node.Set("heldBy", hand->character->PreferredGuid());
+  return node;
 }
 
 void NewBornState::OnStranded() { character->OnReleased(); }
 
 void NewBornState::FromJSON(const Json& node) {
   if (!node["held"].AsBool()) return CharacterState::FromJSON(node);
-  GoBack(node, [](Ref<IEntity> entity) { return entity->id == ID::CHARACTER_HAND; });
+  // Older rooms name no holder, and then the nearest hand takes the baby back.
+  GoBack(node, [holder = node["heldBy"].AsString()](Ref<IEntity> entity) {
+    if (entity->id != ID::CHARACTER_HAND) return false;
+    const Ref<CharacterPart> hand = entity.As<CharacterPart>();
+    return holder.empty() ||
+           (hand && hand->character && hand->character->PreferredGuid() == holder);
+  });
 }
 
 }  // namespace zorpa

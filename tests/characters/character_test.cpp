@@ -21,6 +21,8 @@ TEST_F(Characters, AreAsTheyWereLeftAfterARelaunchAndAfterAnotherRoom) {
   Carry(MoveIn("Women", "Mei", {12, -11}), {16, -7.6f});
   const auto rosa = MoveIn("Elders", "Rosa", {12, -11});
   Carry(MoveIn<BabyCharacter>("Babies", "Tayo", {7, -11}), Where(rosa, "RightHand"));
+  // Someone close enough to have a hand nearer the baby than Rosa's.
+  Carry(MoveIn("Men", "Kofi", {14, -11}), Vector2{rosa->Position()} + Vector2{0.4f, 0});
   const Vector2 seat = leo->Position();
   const Vector2 pillow = Where(player.Find<IObject>("Mei"), "Head");
 
