@@ -31,21 +31,27 @@ class VorbisReader {
   double Seconds() { return ov_time_total(&file, -1); }
   long Rate() { return ov_info(&file, -1)->rate; }
 
-  /// With the channels mixed into one; nothing when the stream is damaged.
-  std::optional<std::vector<float>> ReadAll() {
+  /// Hands `take` the sound block by block, with the channels mixed into one. False when the stream
+  /// is damaged.
+  template <class Take>
+  bool ReadBlocks(Take take) {
     constexpr int kBlock = 4096;
     const int channels = ov_info(&file, -1)->channels;
     std::vector<float> mono;
     float** block = nullptr;
+    double read = 0;
     while (const long count = ov_read_float(&file, &block, kBlock, nullptr)) {
-      if (count < 0 || double(mono.size()) > kLongestSeconds * double(Rate())) return std::nullopt;
+      read += double(count);
+      if (count < 0 || read > kLongestSeconds * double(Rate())) return false;
+      mono.resize(count);
       for (long i = 0; i < count; ++i) {
         float sum = 0;
         for (int channel = 0; channel < channels; ++channel) sum += block[channel][i];
-        mono.push_back(sum / float(channels));
+        mono[i] = sum / float(channels);
       }
+      if (!take(mono)) return false;
     }
-    return mono;
+    return true;
   }
 
  private:
@@ -82,19 +88,33 @@ std::optional<float> Samples::SecondsOf(std::string_view ogg) {
 
 std::shared_ptr<const Samples> Samples::Decode(std::string_view ogg) {
   VorbisReader reader(ogg);
-  const auto mono = reader.IsUsable() ? reader.ReadAll() : std::nullopt;
-  if (!mono || mono->empty()) return nullptr;
-
+  if (!reader.IsUsable()) return nullptr;
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
       SDL_NewAudioStream(AUDIO_F32SYS, 1, int(reader.Rate()), AUDIO_S16SYS, 1, kRate),
       &SDL_FreeAudioStream);
   if (!converter) return nullptr;
-  SDL_AudioStreamPut(converter.get(), mono->data(), int(mono->size() * sizeof(float)));
-  SDL_AudioStreamFlush(converter.get());
-  const int size = SDL_AudioStreamAvailable(converter.get());
+  // Converted as it is read and stored once at its final size: a whole tune held as floats, and
+  // again in the converter, would take seven times the memory that it ends in.
   auto samples = std::make_shared<Samples>();
-  samples->values.resize(size / sizeof(std::int16_t));
-  SDL_AudioStreamGet(converter.get(), samples->values.data(), size);
+  samples->values.reserve(std::size_t(reader.Seconds() * kRate) + kRate / 10);
+  const auto drain = [&] {
+    const int available = SDL_AudioStreamAvailable(converter.get());
+    const std::size_t start = samples->values.size();
+    samples->values.resize(start + available / sizeof(std::int16_t));
+    SDL_AudioStreamGet(converter.get(), samples->values.data() + start, available);
+  };
+  const bool isWhole = reader.ReadBlocks([&](const std::vector<float>& mono) {
+    if (SDL_AudioStreamPut(converter.get(), mono.data(), int(mono.size() * sizeof(float))) != 0) {
+      return false;
+    }
+    drain();
+    return true;
+  });
+  if (!isWhole) return nullptr;
+  SDL_AudioStreamFlush(converter.get());
+  drain();
+  if (samples->values.empty()) return nullptr;
+  samples->values.shrink_to_fit();
   return samples;
 }
 

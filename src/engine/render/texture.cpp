@@ -80,11 +80,15 @@ Image Halved(Image& image) {
   return half;
 }
 
-/// A software driver would compile shaders to make them, which stalls a frame.
-void UploadMipmaps(Image image) {
-  for (int level = 1; level <= kSmallestMipmap; ++level) {
-    image = Halved(image);
-    Upload(image, level);
+/// Gives the bound texture storage for every level at once, and fills it from `image` down. A
+/// software driver would compile shaders to make the levels, which stalls a frame; and levels added
+/// to a texture that has only one leave the driver holding the first twice.
+void UploadWithMipmaps(Image image) {
+  glTexStorage2D(GL_TEXTURE_2D, kSmallestMipmap + 1, GL_RGBA8, image.Width(), image.Height());
+  for (int level = 0; level <= kSmallestMipmap; ++level) {
+    if (level > 0) image = Halved(image);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.Width(), image.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.Row(0));
   }
 }
 
@@ -164,6 +168,11 @@ unsigned Texture::Handle() const {
   gl::Require();
   Pixels();
   if (load && !pending) pending = load();
+  if (handle != 0 && hasMipmaps && !IsDrawnInto()) {
+    // Its storage was made once for good.
+    glDeleteTextures(1, &handle);
+    handle = 0;
+  }
   if (handle == 0) glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
   if (pending) {
@@ -191,9 +200,22 @@ void Texture::Bind(bool shrunk) const {
   const GLint sampling = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
   const bool mipmapped = shrunk && filter == Filter::Smooth;
   if (mipmapped && !std::exchange(hasMipmaps, true)) {
-    // Not sooner, or the driver sets room aside for mipmaps that most textures never need.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-    UploadMipmaps(ReadBack(handle, size));
+    // Not sooner, as most textures never need mipmaps.
+    Image pixels = ReadBack(handle, size);
+    if (!IsDrawnInto()) {
+      // A new texture, whose storage is made for all its levels.
+      glDeleteTextures(1, &handle);
+      glGenTextures(1, &handle);
+      glBindTexture(GL_TEXTURE_2D, handle);
+      UploadWithMipmaps(std::move(pixels));
+    } else {
+      // A framebuffer holds on to this one.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+      for (int level = 1; level <= kSmallestMipmap; ++level) {
+        pixels = Halved(pixels);
+        Upload(pixels, level);
+      }
+    }
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -59,6 +59,8 @@ class Texture : public Asset {
   unsigned Handle() const;
   bool IsOnDevice() const { return handle != 0; }
   void PixelsChanged() const { hasMipmaps = false; }
+  /// A framebuffer may be attached to it, so it keeps its device name and its storage.
+  virtual bool IsDrawnInto() const { return false; }
 
  private:
   friend void TrimTextures();
@@ -85,6 +87,9 @@ class RenderTarget final : public Texture {
   void Clear(Color color = kClear);
   /// Makes it what the device draws into.
   void BindForDrawing();
+
+ protected:
+  bool IsDrawnInto() const override { return true; }
 
  private:
   unsigned framebuffer = 0;
