@@ -136,14 +136,17 @@ Json CharacterStateSleep::ToJSON() {
   return node;
 }
 
+/// The store's key of the character whose part this is; empty for anything else.
+static std::string OwnerOf(Ref<IEntity> entity) {
+  const Ref<CharacterPart> part = entity.As<CharacterPart>();
+  return part && part->character ? part->character->PreferredGuid() : std::string();
+}
+
 Json NewBornState::ToJSON() {
   const Ref<IEntity> holder = character->Parent();
   if (!holder || holder->id != ID::CHARACTER_HAND) return CharacterState::ToJSON();
   // NOLINTNEXTLINE(bugprone-parent-virtual-call): a baby in arms has no pose or place of its own.
-  Json node = IState::ToJSON().Set("held", true);
-  if (const Ref<CharacterPart> hand = holder.As<CharacterPart>(); hand && hand->character)
-    node.Set("heldBy", hand->character->PreferredGuid());
-  return node;
+  return IState::ToJSON().Set("held", true).Set("heldBy", OwnerOf(holder));
 }
 
 void NewBornState::OnStranded() { character->OnReleased(); }
@@ -152,10 +155,7 @@ void NewBornState::FromJSON(const Json& node) {
   if (!node["held"].AsBool()) return CharacterState::FromJSON(node);
   // Older rooms name no holder, and then the nearest hand takes the baby back.
   GoBack(node, [holder = node["heldBy"].AsString()](Ref<IEntity> entity) {
-    if (entity->id != ID::CHARACTER_HAND) return false;
-    const Ref<CharacterPart> hand = entity.As<CharacterPart>();
-    return holder.empty() ||
-           (hand && hand->character && hand->character->PreferredGuid() == holder);
+    return entity->id == ID::CHARACTER_HAND && (holder.empty() || OwnerOf(entity) == holder);
   });
 }
 
