@@ -20,8 +20,21 @@ namespace {
 /// Marks the record of a thing that lay on the floor or hung on the wall. Dropped afresh, it would
 /// jump into whatever it overlaps: the basket in front of it, or the cake that it merges with.
 constexpr std::string_view kAtRest = "atRest";
+/// Names the holder that a thing lay on when that holder keeps no record of it (`ILooseHolder`).
+/// Dropped afresh, the thing would go to whatever lies nearest: the bath that stands before the
+/// packing table, say, rather than the table's paper.
+constexpr std::string_view kRestsOn = "restsOn";
 
 Vector3 SavedPosition(const Json& record) { return record["pos"].ToVector3().value_or(Vector3{0}); }
+
+/// The holder of that name, among those under the object, that keeps no record of what it holds.
+Ref<IEntity> LooseHolderUnder(const IObject& object, const std::string& name) {
+  for (const Ref<IEntity>& entity : object.GetCastedInteractors()) {
+    if (entity.As<ILooseHolder>() && IEntity::ChangeObjectName(entity->Name()) == name)
+      return entity;
+  }
+  return {};
+}
 
 /// What a room that was never saved starts from.
 std::string TemplateName(const Json& config) {
@@ -46,7 +59,12 @@ Json InteractiveSystem::ExportJSON() const {
   Json items = Json::Array();
   SerializeChildren(GetNode(), items);
   for (const Ref<ILooseHolder>& holder : GetComponentsInChildren<ILooseHolder>()) {
-    SerializeChildren(holder.As<IEntity>()->GetNode(), items);
+    const Ref<IEntity> entity = holder.As<IEntity>();
+    Json resting = Json::Array();
+    SerializeChildren(entity->GetNode(), resting);
+    for (Json record : resting.Items()) {
+      items.Push(record.Set(kRestsOn, IEntity::ChangeObjectName(entity->Name())));
+    }
   }
   Vector3 view = camera->GetNode()->LocalPosition();
   view.y = std::ranges::min(multilevelCameraTracks, {},
@@ -155,6 +173,8 @@ Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record, Ref<IEntity>
   object->SetISystem(this);
   if (record[kAtRest].AsBool()) {
     object->ReleaseInPlace();
+  } else if (!holder && record[kRestsOn].IsString()) {
+    object->ReleaseOnto(LooseHolderUnder(*object, record[kRestsOn].AsString()));
   } else {
     object->ReleaseOnto(holder);
   }

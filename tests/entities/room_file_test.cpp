@@ -194,5 +194,14 @@ TEST_F(RoomFile, FurnitureSavedInMidFallLandsAtTheNextVisit) {
   EXPECT_NEAR(player.Find<IObject>("Room/Sofa")->Bottom(), -7.5f, 0.01);
 }
 
+TEST_F(RoomFile, WhatLiesOnAHolderWithoutARecordGoesBackToItAndNotToWhatStandsBeforeIt) {
+  Enter();
+  Drop("studio/gifts/PackingTable", {8, -8});
+  Drop("household/bathroom/Bath", {8, -8});
+  ASSERT_EQ(HolderOf(Drop("studio/gifts/RedBox", {8, -5.5})), "PackingTable/WrappingPaper");
+  Return();
+  EXPECT_EQ(HolderOf(Thing("RedBox")), "PackingTable/WrappingPaper");
+}
+
 }  // namespace
 }  // namespace zorpa
