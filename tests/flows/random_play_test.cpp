@@ -12,6 +12,7 @@
 #include "palettes/build/scene_creator_palette.h"
 #include "palettes/characters/character_palette.h"
 #include "palettes/expressions/animation_palette.h"
+#include "props/toys/drone.h"
 #include "support/error_log.h"
 #include "support/tour.h"
 
@@ -84,6 +85,7 @@ class RandomPlay : public testing::TestWithParam<int> {
   }
 
   void ExpectNothingLostByLeaving(const std::string& scene) {
+    LandTheDrone();
     player->Wait(kRestSteps);
     if (!IsIn(scene)) return;
     // The fingers may have opened another room on the same background.
@@ -95,6 +97,13 @@ class RandomPlay : public testing::TestWithParam<int> {
     EXPECT_EQ(Changes(before, TakeCensus()), "") << StorageManager::ReadNow(id + ".json", "");
     Tally("rooms compared");
     Tally("things compared", before.size());
+  }
+
+  /// A flight lasts for one visit: a drone left in the air comes back landed on what it flew over.
+  static void LandTheDrone() {
+    const auto room = engine::FindComponent<InteractiveSystem>();
+    if (room && room->droneController)
+      room->droneController->ToggleDroneController(State::Hidden, {});
   }
 
   const int seed = SoakSetting("ZORPA_SOAK_SEED", 1);
