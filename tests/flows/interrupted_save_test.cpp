@@ -24,6 +24,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kEndOfPng = "IEND\xAE\x42\x60\x82";
 constexpr std::string_view kDrafts = ".zorpa-drafts";
 
+bool Holds(const Files& files, const std::string& name, const std::string& bytes) {
+  const auto file = files.find(name);
+  return file != files.end() && file->second == bytes;
+}
+
 class InterruptedSave : public testing::Test {
  protected:
   /// Plays the whole script once, to learn what the store holds before and after the leaving.
@@ -90,12 +95,9 @@ class InterruptedSave : public testing::Test {
   void ExpectWholeFiles(const Files& store) const {
     for (const auto& [name, bytes] : before) EXPECT_TRUE(store.contains(name)) << name;
     for (const auto& [name, bytes] : store) {
-      const auto has = [&](const Files& files) {
-        return files.contains(name) && files.at(name) == bytes;
-      };
       // A thumbnail may show a clock, and so differ from one run to the next.
       const bool isWholePicture = name.ends_with(".png") && bytes.ends_with(kEndOfPng);
-      EXPECT_TRUE(has(before) || has(after) || isWholePicture)
+      EXPECT_TRUE(Holds(before, name, bytes) || Holds(after, name, bytes) || isWholePicture)
           << name << " is neither the old file nor the new";
     }
   }

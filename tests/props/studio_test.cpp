@@ -211,7 +211,10 @@ TEST_F(Studio, AFastStrokeIsALineAndNotARowOfDots) {
   player.Move(0, Target::World(Vector2(chalk->TouchCollider()->Bounds().Center()) +
                                Vector2(3, -chalk->elevationOffset)));
   player.Wait(kRest);
-  for (float x = 4.5f; x < 6.2f; x += 0.2f) EXPECT_EQ(ColorAt({x, -2.6f}).Hex(), "F2566BFF") << x;
+  for (int step = 0; step < 9; ++step) {
+    const float x = 4.5f + 0.2f * step;
+    EXPECT_EQ(ColorAt({x, -2.6f}).Hex(), "F2566BFF") << x;
+  }
 }
 
 TEST_F(Studio, LoadingFeedsNothingToSantaOrThePackingTable) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/game_manager.h"
 #include "app/screen_manager.h"
@@ -60,8 +61,11 @@ TEST_F(GrownUps, TheDesktopsOpenerGetsOneArgumentAndOnlyWebOrMailAddresses) {
   const auto program = player.DataFolder() / "xdg-open";
   std::ofstream(program) << "#!/bin/sh\necho \"$#:$1\" >>\"$0.log\"\n";
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-  const std::string path = std::getenv("PATH");
-  const engine::ScopeExit restore([&] { setenv("PATH", path.c_str(), true); });
+  const char* const inherited = std::getenv("PATH");
+  const std::optional<std::string> path =
+      inherited ? std::optional<std::string>(inherited) : std::nullopt;
+  const engine::ScopeExit restore(
+      [&] { path ? setenv("PATH", path->c_str(), true) : unsetenv("PATH"); });
   setenv("PATH", player.DataFolder().c_str(), true);
   const auto log = [&] { return engine::ReadFile(program.string() + ".log").value_or(""); };
 

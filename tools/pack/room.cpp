@@ -192,7 +192,9 @@ Json Resident(const Library& library, const Placed& scene, const Json& person) {
 Json BuildResidents(const Library& library, const Json& rooms) {
   Json lists = Json::object();
   std::map<std::string, std::string> homes;
-  for (const auto& [roomId, people] : rooms.items()) {
+  for (const auto& room : rooms.items()) {
+    const std::string& roomId = room.key();
+    const Json& people = room.value();
     At(roomId, [&] {
       const std::string name = roomId.substr(roomId.rfind('/') + 1);
       const Asset* scene = SceneOf(library, name, Json::object());
