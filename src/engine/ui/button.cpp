@@ -90,8 +90,6 @@ void PointerTrigger::Describe(Schema<PointerTrigger>& schema) {
   schema.Field("onClick", &PointerTrigger::onClick).Requires<RectTransform>();
 }
 
-void PointerTrigger::OnPointerDown(const PointerEvent& event) { OnDown.Raise(event); }
-
 void PointerTrigger::OnPointerUp(const PointerEvent& event) { OnUp.Raise(event); }
 
 void PointerTrigger::OnPointerClick(const PointerEvent& event) {

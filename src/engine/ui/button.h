@@ -88,19 +88,16 @@ class Toggle final : public Selectable {
 
 /// Turns the pointer events of its rectangle into events. Content can bind the click.
 class PointerTrigger final : public Component,
-                             public IPointerDownHandler,
                              public IPointerUpHandler,
                              public IPointerClickHandler,
                              public IPointerExitHandler {
  public:
   static void Describe(Schema<PointerTrigger>& schema);
 
-  void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
 
-  Event<const PointerEvent&> OnDown;
   Event<const PointerEvent&> OnUp;
   Event<const PointerEvent&> OnClick;
   Event<const PointerEvent&> OnExit;

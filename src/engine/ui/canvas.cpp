@@ -99,8 +99,6 @@ bool Covers(const Node& node, Vector2 worldPoint) {
 }
 
 Node* HitInBranch(Node& node, Vector2 worldPoint) {
-  const auto* group = EnabledOn<CanvasGroup>(node);
-  if (group && !group->BlocksPointers()) return nullptr;
   if (const auto clip = ClipOf(node); clip && !clip->Contains(worldPoint)) return nullptr;
 
   const auto children = node.OwnedChildren();
@@ -160,7 +158,7 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() { canvases->Remove(this); }
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
-  schema.Field("alpha", &CanvasGroup::alpha).Field("blocksPointers", &CanvasGroup::blocksPointers);
+  schema.Field("alpha", &CanvasGroup::alpha);
 }
 
 void RectMask::Describe(Schema<RectMask>& schema) { schema.Requires<RectTransform>(); }

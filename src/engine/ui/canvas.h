@@ -45,20 +45,16 @@ class Canvas final : public Renderer {
   Ref<Camera> worldCamera;
 };
 
-/// Fades all the graphics on and below its node, and can keep pointers from them.
+/// Fades all the graphics on and below its node.
 class CanvasGroup final : public Component {
  public:
   static void Describe(Schema<CanvasGroup>& schema);
 
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = value; }
-  /// Without it, pointers pass through.
-  bool BlocksPointers() const { return blocksPointers; }
-  void SetBlocksPointers(bool value) { blocksPointers = value; }
 
  private:
   float alpha = 1;
-  bool blocksPointers = true;
 };
 
 /// What lies below its node is neither drawn nor touched outside its rectangle.

@@ -23,7 +23,6 @@ class Graphic : public Component {
   void SetColor(Color value) { color = value; }
   /// It takes pointers even though its node has no handler, as a panel does.
   bool BlocksPointers() const { return blocksPointers; }
-  void SetBlocksPointers(bool value) { blocksPointers = value; }
 
   virtual void Draw(const GraphicContext& context) = 0;
 
