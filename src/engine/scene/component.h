@@ -81,8 +81,6 @@ class Component : public Object {
   virtual void OnQuitting() {}
   /// The node got another parent.
   virtual void OnParentChanged() {}
-  /// A direct child came, went or changed its place in the list.
-  virtual void OnChildrenChanged() {}
 
   /// The node, for the engine's own hot paths.
   Node& Owner() const { return *node; }

@@ -54,10 +54,7 @@ Node& Lifecycle::Place(std::unique_ptr<Node> tree, Node* parent, Scene& scene) {
   return (parent ? *parent : scene.holder).Adopt(std::move(tree));
 }
 
-void Lifecycle::Awaken(Node& node) {
-  NotifyChildrenChanged(*node.parent);
-  Refresh(node);
-}
+void Lifecycle::Awaken(Node& node) { Refresh(node); }
 
 void Lifecycle::MoveToScene(Node& node, Scene& scene) { node.MoveUnder(scene.holder, true); }
 
@@ -76,9 +73,6 @@ void Lifecycle::CallCreated(const std::vector<Ref<Component>>& components, Hook 
 
 void Lifecycle::NotifyParentChanged(Node& node) {
   CallCreated(node.GetComponents<Component>(), [](Component& c) { c.OnParentChanged(); });
-}
-void Lifecycle::NotifyChildrenChanged(Node& node) {
-  CallCreated(node.GetComponents<Component>(), [](Component& c) { c.OnChildrenChanged(); });
 }
 void Lifecycle::NotifyPaused(bool paused) {
   CallCreated(FindComponents<Component>(), [&](Component& c) { c.OnPaused(paused); });
@@ -151,10 +145,7 @@ void Lifecycle::End(const std::vector<Ref<Node>>& nodes) {
     Node* node = ref.Get();
     if (!node) continue;
     Expire(*node);
-    if (Node* parent = node->parent) {
-      remains.push_back(node->Detach());
-      NotifyChildrenChanged(*parent);
-    }
+    if (node->parent) remains.push_back(node->Detach());
   }
   Routines::DropOrphans();
 }

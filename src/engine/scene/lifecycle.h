@@ -28,7 +28,6 @@ class Lifecycle {
   static void Populate(Scene& scene, std::unique_ptr<Node> tree);
 
   static void NotifyParentChanged(Node& node);
-  static void NotifyChildrenChanged(Node& node);
   static void NotifyPaused(bool paused);
   static void NotifyQuitting();
 

@@ -80,7 +80,6 @@ void Node::MoveUnder(Node& newParent, bool keepWorldTransform) {
   const Vector3 position = Position();
   const Quaternion rotation = Rotation();
   const Vector3 scale = WorldScale();
-  Node& oldParent = *parent;
   newParent.Adopt(Detach());
 
   if (keepWorldTransform) {
@@ -101,8 +100,6 @@ void Node::MoveUnder(Node& newParent, bool keepWorldTransform) {
 
   Lifecycle::Refresh(*this);
   Lifecycle::NotifyParentChanged(*this);
-  Lifecycle::NotifyChildrenChanged(oldParent);
-  Lifecycle::NotifyChildrenChanged(newParent);
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
@@ -174,7 +171,6 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   above.children.insert(above.children.begin() + index, std::move(self));
   parent = &above;
-  Lifecycle::NotifyChildrenChanged(above);
 }
 
 void Node::SetLocalPosition(Vector3 position) {
