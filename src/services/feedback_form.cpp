@@ -31,7 +31,8 @@ std::string DeviceReport() {
 void FeedbackForm::Describe(engine::Schema<FeedbackForm>& schema) {
   schema.Field("feedback", &FeedbackForm::feedback)
       .Field("send", &FeedbackForm::send)
-      .Action("Send", &FeedbackForm::Send);
+      .Action("Send", &FeedbackForm::Send)
+      .Action("Close", &FeedbackForm::Close);
 }
 
 void FeedbackForm::Open() {

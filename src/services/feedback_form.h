@@ -20,6 +20,8 @@ class FeedbackForm : public UIScreen {
 
   /// Closes the screen; the post carries on without it.
   void Send();
+  /// Closes the screen and sends nothing.
+  void Close() { OnBack(); }
 
  private:
   static engine::Routine Request(engine::HttpRequest www);

@@ -175,6 +175,12 @@ TEST_F(GrownUps, TheStreetsFeedbackButtonAsksForAGrownUp) {
   EXPECT_FALSE(ScreenManager::CurrentScreen());
   Answer(player, "132");
   EXPECT_TRUE(IsShown(player, "Sheet/Message"));
+  player.Tap("Sheet/Message");
+  player.Type("Never mind");
+  player.Tap("CloseForm");
+  EXPECT_FALSE(ScreenManager::CurrentScreen());
+  player.Wait(kSecond);
+  EXPECT_TRUE(Requests(kFeedbackPath).empty()) << "closing is not sending";
 }
 
 TEST_F(GrownUps, TheRatingIsAskedAfterThreeMinutesInRoomsAtAQuietMomentUntilItIsGiven) {
