@@ -2,10 +2,13 @@
 
 #include "app/screen_manager.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "entities/interactive_system.h"
+#include "navigation/tutorial/highlight_ring.h"
 #include "navigation/tutorial/tutorial_creator_palette.h"
 #include "navigation/tutorial/tutorial_system.h"
 #include "navigation/tutorial/tutorial_variants.h"
@@ -70,14 +73,34 @@ class Tutorial : public Journey {
     return canvas ? canvas->WorldToScreen(place) : Target::World(place).ScreenPoint();
   }
 
+  /// The rings of the highlights that show, at the edge of the screen too. One that grows or
+  /// shrinks is on its way, and only where it rests must it fit.
+  static void ExpectRingsWhole() {
+    constexpr float kPicturesMargin = 0.09f;  // the clear border around a picture's ink
+    constexpr float kResting = 0.01f;
+    const Rect view = engine::Camera::Main()->View();
+    for (const Ref<Node>& rim : NodesNamed("Rim")) {
+      const auto ring = rim->GetComponentInParent<HighlightRing>();
+      if (!rim->ActiveInHierarchy() || !ring) continue;
+      if (std::abs(ring->GetNode()->Parent()->LocalScale().x - 1) > kResting) continue;
+      const Rect bounds = rim->GetComponent<engine::SpriteRenderer>()->Bounds();
+      EXPECT_GE(bounds.min.x - view.min.x, -kPicturesMargin) << Current()->eventName;
+      EXPECT_GE(bounds.min.y - view.min.y, -kPicturesMargin) << Current()->eventName;
+      EXPECT_LE(bounds.max.x - view.max.x, kPicturesMargin) << Current()->eventName;
+      EXPECT_LE(bounds.max.y - view.max.y, kPicturesMargin) << Current()->eventName;
+    }
+  }
+
   /// Watches the hand go round once. One that jumps back asks for a drag, any other for a tap.
   void FollowHand(int taps = 1) {
     constexpr int kWatchSteps = 165;
+    constexpr int kLookEvery = 20;
     constexpr float kJumpPixels = 100;
     std::optional<std::pair<Vector2, Vector2>> drag;
     std::optional<Vector2> last;
     for (int i = 0; i < kWatchSteps; ++i) {
       player.Wait();
+      if (i % kLookEvery == 0) ExpectRingsWhole();
       const auto now = Hand() ? std::optional(Fingertip()) : std::nullopt;
       if (i > kSecond / 2 && now && last && glm::distance(*now, *last) > kJumpPixels) {
         drag = {*now, *last};
