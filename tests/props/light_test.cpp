@@ -3,10 +3,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "entities/combo_system.h"
+#include "playtest/target.h"
 #include "props/light/day_night.h"
 #include "props/light/lights.h"
 #include "props/scenery/clocks.h"
 #include "support/household_test.h"
+#include "support/tour.h"
 
 namespace zorpa {
 namespace {
@@ -57,6 +59,38 @@ TEST_F(Light, WindowsShowTheNightThatWasSavedEvenDuringDusk) {
   player.Wait();
   const auto windows = engine::LoadAsset<engine::Material>("data/materials/WindowLight");
   EXPECT_EQ(windows->Properties().GetFloat("_LightToggle"), 1);
+}
+
+/// What shows the night over whatever lies behind it.
+std::vector<Rect> NightPictures() {
+  const auto windowLight = engine::LoadAsset<engine::Material>("data/materials/WindowLight");
+  std::vector<Rect> pictures;
+  for (const Ref<Node>& node : AllNodes(engine::Search::ActiveOnly)) {
+    const auto picture = node->GetComponent<engine::SpriteRenderer>();
+    const bool night = node->GetComponent<InSceneDayNightTransition>() ||
+                       (picture && picture->GetMaterial() == windowLight);
+    if (night && picture) pictures.push_back(picture->Bounds());
+  }
+  return pictures;
+}
+
+TEST(Windows, EveryWindowAndPortholeOfARoomShowsTheNight) {
+  Player player;
+  for (const std::string& scene : GameScenes()) {
+    if (!IsRoom(scene)) continue;
+    Visit(player, scene);
+    const std::vector<Rect> nights = NightPictures();
+    for (const Ref<Node>& node : AllNodes(engine::Search::ActiveOnly)) {
+      const auto picture = node->GetComponent<engine::SpriteRenderer>();
+      const std::string art = picture && picture->GetSprite() ? picture->GetSprite()->Path() : "";
+      const bool window = art.find("window") != art.npos || art.find("porthole") != art.npos;
+      if (!window || art.ends_with("_night")) continue;
+      const Vector2 middle = picture->Bounds().Center();
+      EXPECT_TRUE(
+          std::ranges::any_of(nights, [&](const Rect& night) { return night.Contains(middle); }))
+          << art << " in " << scene;
+    }
+  }
 }
 
 TEST_F(Light, ALitLampThatGoesGivesItsShareBackOnce) {
