@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "props/gadgets/simple_tap.h"
+#include "props/base/simple_tap.h"
 
 namespace zorpa {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "props/gadgets/simple_tap.h"
+#include "props/base/simple_tap.h"
 
 namespace zorpa {
 

@@ -11,8 +11,8 @@
 #include "entities/interactive_system.h"
 #include "entities/records.h"
 #include "entities/wall.h"
+#include "props/base/simple_tap.h"
 #include "props/furniture/doors.h"
-#include "props/gadgets/simple_tap.h"
 
 namespace zorpa {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/easing.h"
-#include "props/gadgets/simple_tap.h"
+#include "props/base/simple_tap.h"
 
 namespace zorpa {
 

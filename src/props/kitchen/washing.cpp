@@ -3,7 +3,7 @@
 #include "engine/animation/particle_system.h"
 #include "entities/interactive_system.h"
 #include "props/base/effects.h"
-#include "props/gadgets/simple_tap.h"
+#include "props/base/simple_tap.h"
 #include "props/hand_tools/hover_data.h"
 
 namespace zorpa {

@@ -1,4 +1,4 @@
-#include "props/gadgets/simple_tap.h"
+#include "props/base/simple_tap.h"
 
 #include <limits>
 
