@@ -88,7 +88,8 @@ void Batch::Draw(Renderer& renderer, Color light, std::span<const SpriteMask* co
 void Batch::Cover(const Texture& source, const Material* material) {
   glDisable(GL_BLEND);
   inputs.spriteUv = inputs.localBounds = kWholeTexture;
-  Use(material ? Shader::Of(*material->Shader()) : plainShader, kWhite);
+  Use(material ? Shader::Of(*material->Shader(), nullptr, material->Properties()) : plainShader,
+      kWhite);
   if (material) shader->SetProperties(nullptr, material->Properties(), source);
   DrawRect(&source, inputs.view, kWhite);
   shrunk = false;  // A one-off copy is not worth making mipmaps for.
@@ -107,7 +108,7 @@ void Batch::UseMaterial(const Renderer& renderer, Color light) {
   const Sprite* sprite = renderer.ShadedSprite();
   inputs.spriteUv = sprite ? sprite->PageUv() : kWholeTexture;
   inputs.localBounds = renderer.LocalBounds();
-  Use(Shader::Of(*material.Shader()), light);
+  Use(Shader::Of(*material.Shader(), &renderer.Properties(), material.Properties()), light);
   shader->SetProperties(&renderer.Properties(), material.Properties(),
                         sprite ? *sprite->GetTexture() : tools->white);
 }

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <sstream>
+
 #include "engine/core/app_static.h"
 #include "engine/render/gl.h"
 #include "engine/scene/fields.h"
@@ -40,12 +43,33 @@ vec4 SpriteColor() { return texture(uSprite, vUv); }
 vec2 SpriteUv() { return (vUv - uSpriteUv.xy) / uSpriteUv.zw; }
 vec4 Lit(vec4 color) { return color * uLight; }
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
-#line 1
 )";
 
 constexpr int kMaxText = 1024;
 
-AppStatic<std::map<int, Shader>> shadersBySource;
+/// The compiled forms of one source, by the switches that they have on.
+struct Variants {
+  std::string text;
+  std::vector<std::string> switches;
+  std::map<std::vector<bool>, Shader> compiled;
+};
+
+AppStatic<std::map<int, Variants>> shadersBySource;
+
+/// The names of its `#ifdef _Name` lines, each once.
+std::vector<std::string> SwitchesIn(const std::string& text) {
+  std::vector<std::string> names;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string directive, name;
+    words >> directive >> name;
+    if (directive == "#ifdef" && name.starts_with('_') && !std::ranges::count(names, name)) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
 
 /// Answers the compiler's complaints.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -73,11 +97,36 @@ T Held(const PropertyBlock::Value* value) {
 }  // namespace
 
 const Shader& Shader::Of(const TextAsset& source) {
-  return shadersBySource->try_emplace(source.InstanceId(), source).first->second;
+  static const PropertyBlock kNone;
+  return Of(source, nullptr, kNone);
 }
 
-Shader::Shader(const TextAsset& source) {
-  const std::string fragmentShader = kFragmentPrelude + source.Text();
+const Shader& Shader::Of(const TextAsset& source, const PropertyBlock* own,
+                         const PropertyBlock& shared) {
+  Variants& variants = shadersBySource->try_emplace(source.InstanceId()).first->second;
+  if (variants.text.empty()) {
+    variants.text = source.Text();
+    variants.switches = SwitchesIn(variants.text);
+  }
+  std::vector<bool> isOn;
+  std::vector<std::string> on;
+  for (const std::string& name : variants.switches) {
+    const PropertyBlock::Value* value = own ? own->Find(name) : nullptr;
+    if (!value) value = shared.Find(name);
+    isOn.push_back(Held<float>(value) != 0);
+    if (isOn.back()) on.push_back(name);
+  }
+  const auto found = variants.compiled.find(isOn);
+  if (found != variants.compiled.end()) return found->second;
+  return variants.compiled.try_emplace(isOn, source, variants.text, on).first->second;
+}
+
+Shader::Shader(const TextAsset& source, const std::string& text,
+               const std::vector<std::string>& on) {
+  std::string switches;
+  // Defined as itself, the name still reads the uniform.
+  for (const std::string& name : on) switches += fmt::format("#define {0} {0}\n", name);
+  const std::string fragmentShader = kFragmentPrelude + switches + "#line 1\n" + text;
   gl::Require();
   program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);

@@ -15,13 +15,20 @@ struct ShaderInputs {
   Rect localBounds;
 };
 
-/// A fragment shader from content, linked with the engine's vertex shader.
+/// A fragment shader from content, linked with the engine's vertex shader. Its parts between
+/// `#ifdef _Name` and `#endif`, where `_Name` is a float property, are compiled in only while that
+/// property is not zero, so that what is switched off costs no pixel anything.
 class Shader {
  public:
-  /// Compiles it at the first call. Throws `ContentError` with the compiler's words.
+  /// Compiles it at the first call, with every switch off. Throws `ContentError` with the
+  /// compiler's words.
   static const Shader& Of(const TextAsset& source);
+  /// With the switches that the properties turn on: `own`'s, or else `shared`'s.
+  static const Shader& Of(const TextAsset& source, const PropertyBlock* own,
+                          const PropertyBlock& shared);
 
-  explicit Shader(const TextAsset& source);
+  /// `on` are the switches to compile in.
+  Shader(const TextAsset& source, const std::string& text, const std::vector<std::string>& on);
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
   ~Shader();

@@ -41,6 +41,8 @@ engine::Routine PlainSurface::Reveal(float maskSize, Ref<engine::Sprite> sprite,
     co_await engine::NextFrame();
   }
   renderer->SetSprite(sprite);
+  // The paper that has spread is now the surface's own, which needs no circle.
+  renderer->Properties().SetFloat(PaperShader::MaskSize, 0);
 }
 
 void PlainPaper::Init() {

@@ -156,6 +156,10 @@ TEST_F(Render, LiquidRisesAndPaperSpreadsFromAPoint) {
   EXPECT_EQ(At(2.5f, -0.5f), kRed.Hex());
   EXPECT_EQ(At(3.5f, -0.5f), kBlue.Hex());
   EXPECT_EQ(At(0.5f, -0.5f), kWhite.Hex());
+  // Without a circle the shader is compiled without the new paper.
+  wall->Properties().SetFloat("_MaskSize", 0);
+  EXPECT_EQ(At(2.5f, -0.5f), kWhite.Hex());
+  EXPECT_EQ(At(3.5f, -0.5f), kWhite.Hex());
 }
 
 TEST_F(Render, PaintIsStampedAndErasedThroughABlit) {
