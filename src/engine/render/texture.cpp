@@ -163,25 +163,29 @@ glm::ivec2 Texture::Pixels() const {
   return size;
 }
 
-unsigned Texture::Handle() const {
+unsigned Texture::Handle(bool withMipmaps) const {
   if (handle != 0 && !pending) return handle;
   gl::Require();
   Pixels();
   if (load && !pending) pending = load();
-  if (handle != 0 && hasMipmaps && !IsDrawnInto()) {
-    // Its storage was made once for good.
+  withMipmaps = withMipmaps && pending && !IsDrawnInto();
+  if (handle != 0 && (hasMipmaps || withMipmaps) && !IsDrawnInto()) {
+    // Storage for all levels is made once for good.
     glDeleteTextures(1, &handle);
     handle = 0;
   }
   if (handle == 0) glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
-  if (pending) {
+  PixelsChanged();
+  if (withMipmaps) {
+    UploadWithMipmaps(InDeviceForm(*std::exchange(pending, std::nullopt)));
+    hasMipmaps = true;
+  } else if (pending) {
     Image pixels = InDeviceForm(*std::exchange(pending, std::nullopt));
     Upload(pixels, 0);
   } else {
     AllocateClear(handle, size);
   }
-  PixelsChanged();
   if (load) {
     reloadable.insert(this);
     lastLoad = gl::screenDraws;
@@ -189,18 +193,20 @@ unsigned Texture::Handle() const {
   return handle;
 }
 
-void Texture::KeepReady() const {
+void Texture::KeepReady(bool shrunk) const {
   lastShown = gl::screenDraws;
-  if (load && lastLoad != gl::screenDraws) Handle();
+  if (load && lastLoad != gl::screenDraws) Handle(shrunk && filter == Filter::Smooth);
 }
 
 void Texture::Bind(bool shrunk) const {
-  glBindTexture(GL_TEXTURE_2D, Handle());
+  const bool mipmapped = shrunk && filter == Filter::Smooth;
+  // Not sooner, as most textures never need mipmaps. Art that can be loaded again is, rather than
+  // read back from the device in the middle of a picture.
+  if (mipmapped && !hasMipmaps && load && !pending && !IsDrawnInto()) pending = load();
+  glBindTexture(GL_TEXTURE_2D, Handle(mipmapped));
   lastShown = gl::screenDraws;
   const GLint sampling = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
-  const bool mipmapped = shrunk && filter == Filter::Smooth;
   if (mipmapped && !std::exchange(hasMipmaps, true)) {
-    // Not sooner, as most textures never need mipmaps.
     Image pixels = ReadBack(handle, size);
     if (!IsDrawnInto()) {
       // A new texture, whose storage is made for all its levels.

@@ -44,8 +44,8 @@ class Texture : public Asset {
   /// Binds it to the active texture unit. `shrunk` is for showing it at under half its size.
   void Bind(bool shrunk = false) const;
   /// Counts as showing it, for art that is just out of view. Loads it too, unless this picture of
-  /// the screen has paid for a load already.
-  void KeepReady() const;
+  /// the screen has paid for a load already; `shrunk` as for `Bind`.
+  void KeepReady(bool shrunk = false) const;
 
   Filter filter = Filter::Smooth;
   bool repeats = false;
@@ -55,8 +55,9 @@ class Texture : public Asset {
  protected:
   Texture(int width, int height);
 
-  /// The device's name for it.
-  unsigned Handle() const;
+  /// The device's name for it. A picture that reaches the device now gets `withMipmaps` from the
+  /// decoded pixels.
+  unsigned Handle(bool withMipmaps = false) const;
   bool IsOnDevice() const { return handle != 0; }
   void PixelsChanged() const { hasMipmaps = false; }
   /// A framebuffer may be attached to it, so it keeps its device name and its storage.

@@ -229,6 +229,26 @@ struct CountedArt {
   Ref<SpriteRenderer> renderer = CreateNode("Art")->AddComponent<SpriteRenderer>();
 };
 
+TEST_F(Render, ArtShownSmallGetsItsMipmapsFromItsOwnPixels) {
+  int loads = 0;
+  Texture red{[&] {
+    ++loads;
+    return Image(1000, 1000, kRed);
+  }};
+  const auto renderer = CreateNode("Art")->AddComponent<SpriteRenderer>();
+  renderer->SetSprite(Sprite::Create(&red, {0.5f, 0.5f}, kPixelsPerUnit));
+  // Ten texels to a pixel.
+  EXPECT_EQ(At(0, 0), kRed.Hex());
+  EXPECT_EQ(loads, 1);
+
+  Texture blue{[] { return Image(1000, 1000, kBlue); }};
+  renderer->SetSprite(Sprite::Create(&blue, {0.5f, 0.5f}, kPixelsPerUnit));
+  renderer->GetNode()->SetLocalScale(Vector3{10});
+  EXPECT_EQ(At(0, 0), kBlue.Hex());
+  renderer->GetNode()->SetLocalScale(Vector3{1});
+  EXPECT_EQ(At(0, 0), kBlue.Hex());
+}
+
 TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   CountedArt stale, outOfView, recent;
   outOfView.renderer->GetNode()->SetPosition({500, 0, 0});
