@@ -54,8 +54,6 @@ Node& Lifecycle::Place(std::unique_ptr<Node> tree, Node* parent, Scene& scene) {
   return (parent ? *parent : scene.holder).Adopt(std::move(tree));
 }
 
-void Lifecycle::Awaken(Node& node) { Refresh(node); }
-
 void Lifecycle::MoveToScene(Node& node, Scene& scene) { node.MoveUnder(scene.holder, true); }
 
 void Lifecycle::Populate(Scene& scene, std::unique_ptr<Node> tree) {

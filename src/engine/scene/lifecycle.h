@@ -15,14 +15,13 @@ namespace engine {
 /// each again at its turn. Nothing is deleted outside `End`.
 class Lifecycle {
  public:
-  /// Brings a branch, or one component, in line with its active and enabled flags.
+  /// Brings a branch, or one component, in line with its active and enabled flags: this runs the
+  /// first hooks of a tree that has just been placed.
   static void Refresh(Node& node);
   static void Refresh(Component& component);
 
   /// Puts a detached tree under `parent`, or among the roots of `scene` when that is null.
   static Node& Place(std::unique_ptr<Node> tree, Node* parent, Scene& scene);
-  /// Runs the first hooks of a tree that has been placed.
-  static void Awaken(Node& node);
   static void MoveToScene(Node& node, Scene& scene);
   /// Makes the children of `tree` the roots of `scene`, and runs their first hooks.
   static void Populate(Scene& scene, std::unique_ptr<Node> tree);

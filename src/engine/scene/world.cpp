@@ -39,13 +39,13 @@ Routine DestroyLater(Ref<Node> node, float delay) {
 Ref<Node> CreateNode(std::string name, Ref<Node> parent) {
   Node& node = Place(std::make_unique<Node>(), parent);
   node.SetName(std::move(name));
-  Lifecycle::Awaken(node);
+  Lifecycle::Refresh(node);
   return &node;
 }
 
 Ref<Node> Instantiate(Ref<Node> original, Ref<Node> parent) {
   Node& copy = PlaceCopy(*original, parent);
-  Lifecycle::Awaken(copy);
+  Lifecycle::Refresh(copy);
   return &copy;
 }
 
@@ -53,7 +53,7 @@ Ref<Node> Instantiate(Ref<Node> original, Vector3 position, Quaternion rotation,
   Node& copy = PlaceCopy(*original, parent);
   copy.SetPosition(position);
   copy.SetRotation(rotation);
-  Lifecycle::Awaken(copy);
+  Lifecycle::Refresh(copy);
   return &copy;
 }
 
