@@ -23,7 +23,12 @@ void OpenTutorialRoom(IslandNames island, ThemeNames theme) {
 }  // namespace
 
 void SelectionPopUp::Describe(engine::Schema<SelectionPopUp>& schema) {
-  schema.Action("BackButtonClick", &SelectionPopUp::BackButtonClick);
+  schema.Field("backButton", &SelectionPopUp::backButton)
+      .Action("BackButtonClick", &SelectionPopUp::BackButtonClick);
+}
+
+void SelectionPopUp::Init() {
+  if (backButton && GameManager::IsTutorialModeActive()) backButton->SetActive(false);
 }
 
 void SelectionPopUp::UIUpdate() {

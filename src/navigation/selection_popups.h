@@ -18,8 +18,13 @@ class SelectionPopUp : public UIScreen {
   /// Closes when another finger has started a switch: screens outlive scenes, and what this one
   /// lists does not.
   void UIUpdate() override;
+  /// The tutorial leads the only way on, and hides the back button that would do nothing there.
+  void Init() override;
   bool OnBack() override;
   void BackButtonClick() { OnBack(); }
+
+ private:
+  Ref<Node> backButton;
 };
 
 /// The backgrounds from which a row's "+" slot makes a new room.

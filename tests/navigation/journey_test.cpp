@@ -188,6 +188,11 @@ TEST_F(ThemeList, ScrollsToTheLastThemeAndEveryBackgroundOpens) {
   EXPECT_TRUE(ScreenManager::CurrentScreen().As<BGSelectionPopUp>());
   player.Back();
   EXPECT_FALSE(ScreenManager::CurrentScreen());
+  player.Tap(Slots(themes.back()->themeName).back());
+  ASSERT_TRUE(ScreenManager::CurrentScreen());
+  player.Wait(kSecond);
+  player.Tap("Panel/Close");
+  EXPECT_FALSE(ScreenManager::CurrentScreen()) << "the cross closes it too";
 
   for (const auto& theme : themes) {
     for (const SceneData& background : theme->customSceneData) {

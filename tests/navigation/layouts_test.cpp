@@ -231,6 +231,17 @@ TEST_F(Layouts, NoPopupIsLeftOverTheNextScene) {
   EXPECT_FALSE(ScreenManager::CurrentScreen());
 }
 
+TEST_F(Layouts, EachPopupClosesByItsCross) {
+  for (const auto& [scene, house] : {std::pair{kIsland, "Island/Candy"}, {kTown, "Plot2"}}) {
+    Open(scene);
+    Tap(house);
+    ASSERT_TRUE(ScreenManager::CurrentScreen()) << scene;
+    Tap("Panel/Close");
+    EXPECT_FALSE(ScreenManager::CurrentScreen()) << scene;
+    EXPECT_EQ(SceneName(), scene);
+  }
+}
+
 class TutorialLayouts : public Layouts {
  protected:
   TutorialLayouts() : Layouts({.returning = false}) {}
@@ -243,6 +254,7 @@ TEST_F(TutorialLayouts, TheIslandOffersOneWayToARoomThatIsNotRecorded) {
   Tap("Island/Candy");
   EXPECT_FALSE(ScreenManager::CurrentScreen());
   Tap("Island/FruitHome");
+  EXPECT_FALSE(Shows("Panel/Close")) << "the tutorial has but one way on";
   for (const char* choice : {"the new room", "its background"}) {
     Back();
     ASSERT_EQ(Choices().size(), 1u) << choice;
@@ -255,6 +267,7 @@ TEST_F(TutorialLayouts, TheIslandOffersOneWayToARoomThatIsNotRecorded) {
 TEST_F(TutorialLayouts, TheTownOffersOneBuildingThatIsNotRecorded) {
   Open(kTown);
   Tap("Plot2");
+  EXPECT_FALSE(Shows("Panel/Close"));
   Back();
   ASSERT_EQ(Choices().size(), 1u);
   Tap(Choices().front());

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "entities/interactive_system.h"
+#include "navigation/selection_popups.h"
 #include "navigation/tutorial/highlight_ring.h"
 #include "navigation/tutorial/tutorial_creator_palette.h"
 #include "navigation/tutorial/tutorial_system.h"
@@ -172,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnScreen,
                          testing::Values(engine::ScreenSize{1280, 720},
                                          engine::ScreenSize{1024, 768},
                                          engine::ScreenSize{1680, 720}));
+
+TEST_F(Tutorial, OffersNoWayOutOfItsBackgroundPopup) {
+  LaunchAndPlayUntil(kBackground);
+  ASSERT_TRUE(ScreenManager::CurrentScreen().As<BGSelectionPopUp>());
+  EXPECT_FALSE(Shows("Panel/Close"));
+  player.Back();
+  EXPECT_TRUE(ScreenManager::CurrentScreen());
+}
 
 TEST_F(Tutorial, ADoubleTapCountsOnce) {
   Launch();
