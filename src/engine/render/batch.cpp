@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kLastStencilValue = 255;
+/// Up to this many texels a pixel, plain filtering is sharper than mipmaps, and much quicker.
+constexpr float kMaxTexelsPerPixel = 2.2f;
 
 /// What every pass needs on the device.
 struct Tools {

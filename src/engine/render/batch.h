@@ -10,9 +10,6 @@ namespace engine {
 
 class SpriteMask;
 
-/// Up to this many texels a pixel, plain filtering is sharper than mipmaps, and much quicker.
-inline constexpr float kMaxTexelsPerPixel = 2.2f;
-
 /// The painter of one pass. It gathers quads, and hands them to the device whenever the texture or
 /// the way of drawing changes.
 class Batch final : public Painter {

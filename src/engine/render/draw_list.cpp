@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 #include "engine/core/guard.h"
@@ -92,15 +91,10 @@ void DrawList::DrawOverlays(Batch& batch) {
   batch.Flush();
 }
 
-void DrawList::KeepReadyWhatIsOutOfView(float pixelsPerWorldUnit) const {
+void DrawList::KeepReadyWhatIsOutOfView() const {
   for (const Renderer* renderer : outOfView) {
     const Sprite* sprite = renderer->ShadedSprite();
-    if (!sprite || !sprite->Page()) continue;
-    const Matrix& toWorld = renderer->GetNode()->LocalToWorld();
-    const float scale =
-        std::sqrt(std::abs(toWorld[0].x * toWorld[1].y - toWorld[0].y * toWorld[1].x));
-    const bool isShrunk = sprite->PixelsPerUnit() > kMaxTexelsPerPixel * scale * pixelsPerWorldUnit;
-    Guard(renderer, [&] { sprite->Page()->KeepReady(isShrunk); });
+    if (sprite && sprite->Page()) Guard(renderer, [&] { sprite->Page()->KeepReady(); });
   }
 }
 

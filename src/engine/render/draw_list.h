@@ -27,9 +27,8 @@ class DrawList {
 
   void DrawWorld(Batch& batch, Color light);
   void DrawOverlays(Batch& batch);
-  /// So that neither scrolling nor a photo has to wait for art to load. With mipmaps where it
-  /// would be shown shrunk, at this scale.
-  void KeepReadyWhatIsOutOfView(float pixelsPerWorldUnit) const;
+  /// So that neither scrolling nor a photo has to wait for art to load.
+  void KeepReadyWhatIsOutOfView() const;
 
  private:
   struct Group;

@@ -40,7 +40,7 @@ void DrawScreenOn(const Texture* target, const Rect& viewport) {
   }
   Batch overlays(target, viewport, {{0, 0}, Screen::Size()});
   list.DrawOverlays(overlays);
-  list.KeepReadyWhatIsOutOfView(camera ? viewport.Height() / camera->View().Height() : 1);
+  list.KeepReadyWhatIsOutOfView();
   TrimTextures();
 }
 

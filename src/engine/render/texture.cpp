@@ -193,9 +193,15 @@ unsigned Texture::Handle(bool withMipmaps) const {
   return handle;
 }
 
-void Texture::KeepReady(bool shrunk) const {
+void Texture::KeepReady() const {
   lastShown = gl::screenDraws;
-  if (load && lastLoad != gl::screenDraws) Handle(shrunk && filter == Filter::Smooth);
+  if (!load || handle != 0 || lastLoad == gl::screenDraws) return;
+  if (!pending) {
+    pending = load();
+    size = {pending->Width(), pending->Height()};
+    lastLoad = gl::screenDraws;
+  }
+  reloadable.insert(this);
 }
 
 void Texture::Bind(bool shrunk) const {
@@ -245,6 +251,8 @@ Image Texture::ToImage() const {
 void Texture::Unload() const {
   if (handle != 0) glDeleteTextures(1, &handle);
   handle = 0;
+  // What is decoded but not yet shown goes too, as it can be loaded again.
+  if (load) pending.reset();
   reloadable.erase(this);
 }
 

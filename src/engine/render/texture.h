@@ -43,9 +43,10 @@ class Texture : public Asset {
 
   /// Binds it to the active texture unit. `shrunk` is for showing it at under half its size.
   void Bind(bool shrunk = false) const;
-  /// Counts as showing it, for art that is just out of view. Loads it too, unless this picture of
-  /// the screen has paid for a load already; `shrunk` as for `Bind`.
-  void KeepReady(bool shrunk = false) const;
+  /// Counts as showing it, for art that is just out of view. Decodes it too, unless this picture of
+  /// the screen has paid for a load already. It reaches the device when it is first shown, so that
+  /// its mipmaps, if it needs them, come from the decoded pixels.
+  void KeepReady() const;
 
   Filter filter = Filter::Smooth;
   bool repeats = false;
