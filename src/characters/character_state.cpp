@@ -17,6 +17,9 @@
 namespace zorpa {
 namespace {
 
+/// The member of a standing state's record that names the part of the furniture that it stood on.
+constexpr std::string_view kSurface = "surface";
+
 /// The member of a state's record that names its furniture.
 std::string_view FurnitureKey(std::string_view state) {
   if (state == CharacterState::SIT) return "chair";
@@ -62,6 +65,9 @@ Json CharacterState::ToJSON() {
   const std::string_view key = FurnitureKey(Name());
   const Ref<IEntity> furniture = character->Parent();
   if (furniture && !key.empty()) node.Set(key, furniture->GetPrefabGuidForStaticObject());
+  // A table top and the surface that catches what falls on the table share the table's GUID.
+  if (furniture && Name() == STAND)
+    node.Set(kSurface, IEntity::ChangeObjectName(furniture->Name()));
   return node;
 }
 
@@ -71,8 +77,20 @@ void CharacterState::FromJSON(const Json& node) {
   // Furniture that is part of the scene has the empty GUID.
   const Json& guid = node[FurnitureKey(state)];
   if (!guid.IsString()) return;
-  GoBack(node,
-         [guid = guid.AsString()](Ref<IEntity> entity) { return CheckingWrapper(entity) == guid; });
+  const std::string surface = state == STAND ? node[kSurface].AsString() : "";
+  if (surface.empty()) {
+    GoBack(node, [guid = guid.AsString()](Ref<IEntity> entity) {
+      return CheckingWrapper(entity) == guid;
+    });
+    return;
+  }
+  // Named, the very part that it stood on takes it back, a table top too, which keeps it in place.
+  GoBack(node, [guid = guid.AsString(), surface](Ref<IEntity> entity) {
+    const bool isStand =
+        CheckingWrapper(entity) == guid ||
+        (entity.As<IETableTop>() && entity->GetPrefabGuidForStaticObject() == guid);
+    return isStand && IEntity::ChangeObjectName(entity->Name()) == surface;
+  });
 }
 
 void CharacterState::GoBack(const Json& record, Fits fits) {

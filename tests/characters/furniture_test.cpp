@@ -1,6 +1,7 @@
 #include "app/asset_loader.h"
 #include "entities/bed.h"
 #include "entities/chair.h"
+#include "entities/shelf.h"
 #include "palettes/build/scene_creator_palette.h"
 #include "support/character_test.h"
 
@@ -81,6 +82,19 @@ TEST_F(Resting, RidersComeBackStandingOnTheFloor) {
     EXPECT_FALSE(rider->Parent()) << name;
     EXPECT_NEAR(rider->Bottom(), -9.6f, 0.3f) << name;
   }
+}
+
+TEST_F(Resting, ABabyOnATableTopComesBackOnItWhereItWasPut) {
+  Stand("home/Table", 10);
+  Carry(MoveIn<BabyCharacter>("Babies", "Tayo", {4, -11}), {11, -7.6f});
+  const auto put = player.Find<BabyCharacter>("Tayo");
+  ASSERT_TRUE(put->Parent().As<IETableTop>());
+  const Vector3 place = put->Position();
+  Relaunch();
+
+  const auto baby = player.Find<BabyCharacter>("Tayo");
+  EXPECT_TRUE(baby->Parent().As<IETableTop>()) << baby->Parent()->DebugName();
+  EXPECT_NEAR(glm::distance(baby->Position(), place), 0, 0.01);
 }
 
 }  // namespace
