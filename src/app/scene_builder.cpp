@@ -9,6 +9,7 @@
 #include "app/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/render/texture.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "services/ads_handler.h"
@@ -198,6 +199,7 @@ void SceneBuilder::Arrive(SceneType left) {
     game->ToggleBackButtonVisibility(State::Visible);
   }
   engine::ReleaseUnusedTextures();
+  engine::Assets::ForgetDefinitions();
   if (!inRoom) return;
   if (room) game->screenShotCamera->SetUpScreenShotCamera(room);
   if (const auto timer = RateUsTimer()) timer->TryShowDialog();

@@ -159,6 +159,10 @@ Ref<Object> Assets::Load(std::string_view path) {
   return nullptr;
 }
 
+void Assets::ForgetDefinitions() {
+  for (const auto& bundle : library->bundles) bundle->ForgetDefinitions();
+}
+
 void Assets::Keep(std::unique_ptr<Asset> asset, Ref<const Object> owner) {
   library->kept.push_back({std::move(asset), owner ? std::optional(owner) : std::nullopt});
 }

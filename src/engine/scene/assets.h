@@ -79,6 +79,9 @@ class Bundle final : public Object {
   std::vector<std::string> SceneNames() const;
   /// Null when the bundle has no such scene.
   Json SceneDefinition(std::string_view sceneName);
+  /// Forgets the content files read so far, which are read again when next needed. Parsed, they
+  /// take several times their size, and what they defined stays loaded.
+  void ForgetDefinitions() { parsedFiles.clear(); }
 
  private:
   template <class T>
@@ -118,6 +121,8 @@ void Keep(std::unique_ptr<Asset> asset, Ref<const Object> owner);
 void Release(Ref<Asset> asset);
 /// Deletes those whose time has come.
 void DropReleased();
+/// For each bundle, see `Bundle::ForgetDefinitions`: once a scene has loaded.
+void ForgetDefinitions();
 
 }  // namespace Assets
 
