@@ -36,10 +36,22 @@ constexpr float kFlashInSeconds = 0.1f;
 constexpr float kFlashOutSeconds = 0.25f;
 constexpr float kPopUpSeconds = 0.5f;
 constexpr Vector3 kTinyPopUp{0.075f};
+/// Of the art that the budget let go, decoded a frame before a picture is taken: a few
+/// milliseconds each.
+constexpr int kPagesPerFrame = 4;
 
 /// The scroller's collider spans the room.
 Ref<engine::BoxCollider> ExtentOf(Ref<InteractiveSystem> room) {
   return room->ScrollingListner()->MainCollider();
+}
+
+/// Decodes what `camera` shows of the room, over as many frames as that takes, and leaves the frame
+/// of the picture free of decoding.
+engine::Routine Prepare(Ref<engine::Camera> camera) {
+  for (bool isReady = false; camera && !isReady;) {
+    isReady = engine::PrepareView(*camera, kPagesPerFrame);
+    co_await engine::NextFrame();
+  }
 }
 
 void Shoot(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
@@ -168,6 +180,7 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   photo->Clear(engine::kBlack);
   co_await Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds);
   co_await engine::NextFrame();
+  co_await Prepare(screenshotCamera);
   if (!iSystem) co_return;
   Shoot(screenshotCamera, photo);
   co_await Tweens::Fade(cameraFlashImage, 0, kFlashOutSeconds);

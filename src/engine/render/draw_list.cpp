@@ -5,6 +5,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/render/batch.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
@@ -17,6 +18,16 @@ constexpr int kLitLayer = 0;
 template <class T>
 const T* AsExactly(const Component& component) {
   return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
+/// Between the nearest points of the two.
+float Gap(const Rect& a, const Rect& b) {
+  return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vector2{0}));
+}
+
+const Texture* PageOf(const Renderer& renderer) {
+  const Sprite* sprite = renderer.ShadedSprite();
+  return sprite ? sprite->Page().Get() : nullptr;
 }
 
 }  // namespace
@@ -50,7 +61,9 @@ void DrawList::Add(Renderer& renderer, const Node& node, Group& group) {
   const float z = node.Position().z;
   if (!filter.layers.Contains(node.GetLayer()) || (filter.nearZ && z < *filter.nearZ)) return;
   const std::optional<Rect> bounds = renderer.CullingBounds();
-  if (bounds && !bounds->Overlaps(filter.view)) return outOfView.push_back(&renderer);
+  if (bounds && !bounds->Overlaps(filter.view)) {
+    return outOfView.push_back({Gap(*bounds, filter.view), &renderer});
+  }
   group.items.push_back({&renderer, z, &renderer});
 }
 
@@ -91,11 +104,25 @@ void DrawList::DrawOverlays(Batch& batch) {
   batch.Flush();
 }
 
-void DrawList::KeepReadyWhatIsOutOfView() const {
-  for (const Renderer* renderer : outOfView) {
-    const Sprite* sprite = renderer->ShadedSprite();
-    if (sprite && sprite->Page()) Guard(renderer, [&] { sprite->Page()->KeepReady(); });
+void DrawList::KeepReadyWhatIsOutOfView() {
+  std::ranges::stable_sort(outOfView, {}, &Distant::distance);
+  for (const auto& [distance, renderer] : outOfView) {
+    if (const Texture* page = PageOf(*renderer)) Guard(renderer, [&] { page->KeepReady(); });
   }
 }
+
+bool DrawList::Prepare(const Group& group, int& most) {
+  bool isReady = true;
+  for (const Item& item : group.items) {
+    if (item.group) {
+      isReady = Prepare(*item.group, most) && isReady;
+    } else if (const Texture* page = PageOf(*item.renderer)) {
+      Guard(item.renderer, [&] { isReady = page->Prepare(most) && isReady; });
+    }
+  }
+  return isReady;
+}
+
+bool DrawList::Prepare(int most) const { return Prepare(world, most); }
 
 }  // namespace engine

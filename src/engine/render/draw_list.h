@@ -27,8 +27,11 @@ class DrawList {
 
   void DrawWorld(Batch& batch, Color light);
   void DrawOverlays(Batch& batch);
-  /// So that neither scrolling nor a photo has to wait for art to load.
-  void KeepReadyWhatIsOutOfView() const;
+  /// So that scrolling needn't wait for art to load: the nearest first, within the art budget.
+  void KeepReadyWhatIsOutOfView();
+  /// Decodes at most `most` pages of what it would draw, and keeps all of them through the next two
+  /// pictures of the screen. True when nothing is left to decode.
+  bool Prepare(int most) const;
 
  private:
   struct Group;
@@ -49,12 +52,17 @@ class DrawList {
   void Add(Renderer& renderer, const Node& node, Group& group);
   static void Sort(Group& group);
   static void Draw(const Item& item, const Group& group, Batch& batch, Color light);
+  static bool Prepare(const Group& group, int& most);
 
   Filter filter;
   Group world;
   Group overlays;
   std::deque<Group> nested;
-  std::vector<const Renderer*> outOfView;
+  struct Distant {
+    float distance;
+    const Renderer* renderer;
+  };
+  std::vector<Distant> outOfView;
 };
 
 }  // namespace engine

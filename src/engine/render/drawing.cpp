@@ -44,6 +44,12 @@ void DrawScreenOn(const Texture* target, const Rect& viewport) {
   TrimTextures();
 }
 
+DrawList::Filter FilterOf(const Camera& camera) {
+  const Ref<Camera> main = Camera::Main();
+  const Ref<Node> hidden = camera.ShowsWorldOnly() && main ? main->GetNode() : nullptr;
+  return {camera.View(), camera.CullingMask(), camera.GetNode()->Position().z, hidden};
+}
+
 }  // namespace
 
 void Blit(const Texture& source, RenderTarget& target, const Material* material) {
@@ -55,10 +61,11 @@ void DrawView(const Camera& camera, RenderTarget& target) {
   target.BindForDrawing();
   gl::Clear(camera.BackgroundColor());
   Batch batch(&target, AllOf(target), camera.View());
-  const Ref<Camera> main = Camera::Main();
-  const Ref<Node> hidden = camera.ShowsWorldOnly() && main ? main->GetNode() : nullptr;
-  DrawList({camera.View(), camera.CullingMask(), camera.GetNode()->Position().z, hidden})
-      .DrawWorld(batch, GlobalLight::Current());
+  DrawList(FilterOf(camera)).DrawWorld(batch, GlobalLight::Current());
+}
+
+bool PrepareView(const Camera& camera, int most) {
+  return DrawList(FilterOf(camera)).Prepare(most);
 }
 
 void DrawScreen(RenderTarget& target) {

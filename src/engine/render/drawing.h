@@ -15,6 +15,10 @@ void Blit(const Texture& source, RenderTarget& target, const Material* material 
 
 /// What an extra camera sees.
 void DrawView(const Camera& camera, RenderTarget& target);
+/// Decodes at most `most` pages of the art that `camera` would draw, and keeps all of it ready
+/// through the next two pictures of the screen, so that a picture taken after the next needn't wait
+/// for art that the budget let go. True when all of it is ready.
+bool PrepareView(const Camera& camera, int most);
 
 /// What the player sees: the main camera's view with the overlays on it.
 void DrawScreen(RenderTarget& target);

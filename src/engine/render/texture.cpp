@@ -25,6 +25,12 @@ std::unordered_set<const Texture*> reloadable;
 std::uint64_t lastLoad = 0;
 /// Since memory was last returned to the system.
 std::int64_t freedBytes = 0;
+/// What the art shown and kept ready in a picture of the screen takes, as far as it has been
+/// counted.
+struct Keeping {
+  std::uint64_t picture = 0;
+  std::int64_t bytes = 0;
+} keeping;
 
 /// The allocator would otherwise sit on the holes that textures leave.
 void ReturnFreedMemory() {
@@ -193,15 +199,55 @@ unsigned Texture::Handle(bool withMipmaps) const {
   return handle;
 }
 
-void Texture::KeepReady() const {
-  lastShown = gl::screenDraws;
-  if (!load || handle != 0 || lastLoad == gl::screenDraws) return;
-  if (!pending) {
-    pending = load();
-    size = {pending->Width(), pending->Height()};
-    lastLoad = gl::screenDraws;
-  }
+std::int64_t Texture::Bytes() const {
+  const std::int64_t bytes = std::int64_t{Width()} * Height() * Image::kChannels;
+  return hasMipmaps ? bytes + bytes / 3 : bytes;
+}
+
+void Texture::Decode() const {
+  pending = load();
+  size = {pending->Width(), pending->Height()};
+  lastLoad = gl::screenDraws;
   reloadable.insert(this);
+}
+
+void Texture::KeepReady() const {
+  if (!load || LastNeeded() >= gl::screenDraws) return;
+  if (keeping.picture != gl::screenDraws) {
+    keeping = {gl::screenDraws, 0};
+    for (const Texture* texture : reloadable) {
+      if (texture->LastNeeded() >= gl::screenDraws) keeping.bytes += texture->Bytes();
+    }
+  }
+  // What is decoded and not yet on the device goes when it doesn't fit.
+  const auto forgo = [this] {
+    if (handle == 0) Unload();
+  };
+  if (keeping.bytes >= kBudgetBytes) return forgo();
+  // Its size is known only once it has been read, which costs as much as loading it.
+  if (size.x == 0) {
+    if (lastLoad == gl::screenDraws) return;
+    Decode();
+  }
+  if (keeping.bytes + Bytes() > kBudgetBytes) {
+    // Nor does anything farther away wait.
+    keeping.bytes = kBudgetBytes;
+    return forgo();
+  }
+  keeping.bytes += Bytes();
+  lastKept = gl::screenDraws;
+  if (handle == 0 && !pending && lastLoad != gl::screenDraws) Decode();
+  if (pending) reloadable.insert(this);
+}
+
+bool Texture::Prepare(int& loadsLeft) const {
+  // Through the picture after the one taken, so that the frame that takes it needn't let it go.
+  lastKept = std::max(lastKept, gl::screenDraws + 2);
+  if (!load || handle != 0 || pending) return true;
+  if (loadsLeft == 0) return false;
+  --loadsLeft;
+  Decode();
+  return true;
 }
 
 void Texture::Bind(bool shrunk) const {
@@ -286,17 +332,13 @@ void RenderTarget::BindForDrawing() {
 }
 
 void TrimTextures() {
-  const auto bytesOf = [](const Texture* texture) {
-    const auto bytes = std::int64_t{texture->Width()} * texture->Height() * Image::kChannels;
-    return texture->hasMipmaps ? bytes + bytes / 3 : bytes;
-  };
   std::int64_t excess = -kBudgetBytes;
-  for (const Texture* texture : reloadable) excess += bytesOf(texture);
+  for (const Texture* texture : reloadable) excess += texture->Bytes();
   while (excess > 0) {
-    const Texture* stalest = std::ranges::min(reloadable, {}, &Texture::lastShown);
-    if (stalest->lastShown == gl::screenDraws) return;
-    excess -= bytesOf(stalest);
-    freedBytes += bytesOf(stalest);
+    const Texture* stalest = std::ranges::min(reloadable, {}, &Texture::LastNeeded);
+    if (stalest->LastNeeded() >= gl::screenDraws) return;
+    excess -= stalest->Bytes();
+    freedBytes += stalest->Bytes();
     stalest->Unload();
     if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
   }
@@ -304,7 +346,7 @@ void TrimTextures() {
 
 void ReleaseUnusedTextures() {
   for (const Texture* texture : std::vector(reloadable.begin(), reloadable.end())) {
-    if (texture->lastShown != gl::screenDraws) texture->Unload();
+    if (texture->LastNeeded() < gl::screenDraws) texture->Unload();
   }
   ReturnFreedMemory();
 }

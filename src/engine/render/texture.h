@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,10 +44,15 @@ class Texture : public Asset {
 
   /// Binds it to the active texture unit. `shrunk` is for showing it at under half its size.
   void Bind(bool shrunk = false) const;
-  /// Counts as showing it, for art that is just out of view. Decodes it too, unless this picture of
-  /// the screen has paid for a load already. It reaches the device when it is first shown, so that
-  /// its mipmaps, if it needs them, come from the decoded pixels.
+  /// For art that is just out of view, called nearest first after the picture of the screen is
+  /// drawn. Keeps it as long as it fits in the budget beside the art shown and kept before it, and
+  /// decodes it then, unless this picture has paid for a load already. It reaches the device when
+  /// it is first shown, so that its mipmaps, if it needs them, come from the decoded pixels.
   void KeepReady() const;
+  /// For a picture that is about to be taken: keeps it through the next two pictures of the screen
+  /// whatever the budget, and decodes it unless `loadsLeft` is down to 0, counting it down. False
+  /// while it is not decoded.
+  bool Prepare(int& loadsLeft) const;
 
   Filter filter = Filter::Smooth;
   bool repeats = false;
@@ -69,6 +75,11 @@ class Texture : public Asset {
   friend void ReleaseUnusedTextures();
 
   glm::ivec2 Pixels() const;
+  std::int64_t Bytes() const;
+  /// Into `pending`, where it waits to be shown.
+  void Decode() const;
+  /// The last picture of the screen that showed it or kept it ready.
+  std::uint64_t LastNeeded() const { return std::max(lastShown, lastKept); }
   void Unload() const;
 
   std::function<Image()> load;
@@ -77,6 +88,7 @@ class Texture : public Asset {
   mutable unsigned handle = 0;
   mutable bool hasMipmaps = false;
   mutable std::uint64_t lastShown = 0;
+  mutable std::uint64_t lastKept = 0;
 };
 
 /// A texture that cameras and `Blit` draw into; clear at first.
@@ -101,7 +113,7 @@ class RenderTarget final : public Texture {
 /// Frees the pages of packed art that the last picture on the screen neither showed nor kept ready.
 /// They load again when they are next drawn.
 void ReleaseUnusedTextures();
-/// The same for only as many as exceed the budget, those unseen for longest first.
+/// The same for only as many as exceed the budget, those unneeded for longest first.
 void TrimTextures();
 
 }  // namespace engine

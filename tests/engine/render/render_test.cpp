@@ -268,6 +268,32 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   EXPECT_EQ(recent.loads, 1);
 }
 
+TEST_F(Render, ArtOutOfViewWaitsNearestFirstWithinTheBudgetAndAPhotoLoadsTheRestAhead) {
+  // 80 MB in all, in a row to the right, each read once for its size.
+  std::array<CountedArt, 20> row;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i].renderer->GetNode()->SetPosition({100 + 20 * float(i), 0, 0});
+  }
+  for (int picture = 0; picture < 25; ++picture) player.Screenshot();
+
+  const auto camera = Add<Camera>({290, 0, -10});
+  camera->SetOrthographicSize(250);
+  camera->SetTarget(MakeAsset<RenderTarget>(camera, 64, 64));
+  int pictures = 0;
+  for (; !PrepareView(*camera, 4) && pictures < 10; ++pictures) player.Screenshot();
+  EXPECT_LE(pictures, 3);
+  std::vector<int> prepared;
+  for (const CountedArt& art : row) prepared.push_back(art.loads);
+  player.Screenshot();
+  camera->Render();
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    // The nearest waited decoded; the farthest were let go, and came back for the photo.
+    if (i < 12) EXPECT_EQ(row[i].loads, 1) << i;
+    if (i >= 16) EXPECT_EQ(row[i].loads, 2) << i;
+    EXPECT_EQ(row[i].loads, prepared[i]) << i;
+  }
+}
+
 TEST(Png, SurvivesARoundTripAndRefusesWhatIsCorruptOrHuge) {
   const Color color{1, 0.2f, 0, 0.4f};
   const std::string png = Image(30, 20, color).ToPng();
