@@ -15,8 +15,9 @@ namespace {
 constexpr int kFull = 255;
 /// The packer pads sprites for this many halvings.
 constexpr int kSmallestMipmap = 3;
-/// About what a full room needs. Art that is in use stays even beyond it.
-constexpr std::int64_t kBudgetBytes = 60'000'000;
+/// What a full room shows, about 40 MB, with some art out of view beside it. Art that is shown
+/// stays even beyond it.
+constexpr std::int64_t kBudgetBytes = 55'000'000;
 constexpr std::int64_t kMostFreedBytes = 8'000'000;
 
 /// The textures on the device that can be loaded again.

@@ -256,7 +256,7 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   stale.renderer->SetEnabled(false);
   player.Screenshot();
   recent.renderer->SetEnabled(false);
-  const std::array<CountedArt, 9> crowd;
+  const std::array<CountedArt, 8> crowd;
   player.Screenshot();
 
   outOfView.renderer->GetNode()->SetPosition({0, 0, 0});
