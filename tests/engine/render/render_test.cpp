@@ -283,6 +283,7 @@ TEST_F(Render, ArtOutOfViewWaitsNearestFirstWithinTheBudgetAndAPhotoLoadsTheRest
   for (; !PrepareView(*camera, 4) && pictures < 10; ++pictures) player.Screenshot();
   EXPECT_LE(pictures, 3);
   std::vector<int> prepared;
+  prepared.reserve(row.size());
   for (const CountedArt& art : row) prepared.push_back(art.loads);
   player.Screenshot();
   camera->Render();
