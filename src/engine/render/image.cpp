@@ -103,6 +103,44 @@ void Image::MakeOpaque() {
   for (std::size_t i = kAlpha; i < bytes.size(); i += kChannels) bytes[i] = kFull;
 }
 
+void Image::ShrinkToFit(int side) {
+  if (std::max(width, height) <= side) return;
+  const double scale = double(side) / std::max(width, height);
+  Image small(std::max(1, int(std::lround(width * scale))),
+              std::max(1, int(std::lround(height * scale))));
+  // The columns of this image that each new column covers.
+  std::vector<int> columnStart(small.width + 1);
+  for (int x = 0; x <= small.width; ++x) columnStart[x] = x * width / small.width;
+  std::vector<std::uint64_t> sums(std::size_t(small.width) * kChannels);
+  for (int y = 0; y < small.height; ++y) {
+    const int top = y * height / small.height;
+    const int bottom = (y + 1) * height / small.height;
+    std::ranges::fill(sums, 0);
+    for (int row = top; row < bottom; ++row) {
+      const std::uint8_t* pixel = Row(row);
+      for (int x = 0; x < small.width; ++x) {
+        std::uint64_t* sum = &sums[std::size_t(x) * kChannels];
+        for (int column = columnStart[x]; column < columnStart[x + 1];
+             ++column, pixel += kChannels) {
+          const unsigned alpha = pixel[kAlpha];
+          for (int i = 0; i < kAlpha; ++i) sum[i] += pixel[i] * alpha;
+          sum[kAlpha] += alpha;
+        }
+      }
+    }
+    std::uint8_t* out = small.Row(y);
+    for (int x = 0; x < small.width; ++x, out += kChannels) {
+      const std::uint64_t* sum = &sums[std::size_t(x) * kChannels];
+      const std::uint64_t covered =
+          std::uint64_t(bottom - top) * (columnStart[x + 1] - columnStart[x]);
+      for (int i = 0; i < kAlpha; ++i)
+        out[i] = sum[kAlpha] ? (sum[i] + sum[kAlpha] / 2) / sum[kAlpha] : 0;
+      out[kAlpha] = (sum[kAlpha] + covered / 2) / covered;
+    }
+  }
+  *this = std::move(small);
+}
+
 bool Image::IsOpaque() const {
   for (std::size_t i = kAlpha; i < bytes.size(); i += kChannels) {
     if (bytes[i] != kFull) return false;

@@ -31,6 +31,9 @@ class Image {
   Image Crop(int left, int top, int cropWidth, int cropHeight) const;
   /// Drops the alpha channel, as a photo has none.
   void MakeOpaque();
+  /// Makes it no wider and no higher than `side`, keeping its shape. Each new pixel is the mean of
+  /// those it covers, weighted by their opacity so that clear pixels darken no edge.
+  void ShrinkToFit(int side);
 
   std::uint8_t* Row(int y) { return &bytes[std::size_t(y) * width * kChannels]; }
   const std::uint8_t* Row(int y) const { return &bytes[std::size_t(y) * width * kChannels]; }

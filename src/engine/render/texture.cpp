@@ -150,9 +150,11 @@ Texture::Texture(int width, int height) : size(width, height) {
 
 Texture::~Texture() { Unload(); }
 
-Ref<Texture> Texture::FromPng(Ref<const Object> owner, std::string_view bytes) {
+Ref<Texture> Texture::FromPng(Ref<const Object> owner, std::string_view bytes, int fitSide) {
   std::optional<Image> image = Image::FromPng(bytes);
-  return image ? MakeAsset<Texture>(owner, std::move(*image)) : nullptr;
+  if (!image) return nullptr;
+  image->ShrinkToFit(fitSide);
+  return MakeAsset<Texture>(owner, std::move(*image));
 }
 
 void Texture::SetImage(Image image) {

@@ -25,8 +25,10 @@ class Texture : public Asset {
   explicit Texture(std::function<Image()> load);
   ~Texture() override;
 
-  /// Empty for bytes that are no PNG image. Lives as long as `owner`: see `Assets::Keep`.
-  static Ref<Texture> FromPng(Ref<const Object> owner, std::string_view bytes);
+  /// Empty for bytes that are no PNG image. Lives as long as `owner`: see `Assets::Keep`. Shrunk to
+  /// fit `fitSide` pixels, a picture that is shown small keeps little memory.
+  static Ref<Texture> FromPng(Ref<const Object> owner, std::string_view bytes,
+                              int fitSide = Image::kMaxSide);
 
   /// In pixels.
   int Width() const { return Pixels().x; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
@@ -306,6 +308,30 @@ TEST(Png, SurvivesARoundTripAndRefusesWhatIsCorruptOrHuge) {
                                  png.substr(0, png.size() / 2), Image(8192, 2049).ToPng()}) {
     EXPECT_FALSE(Image::FromPng(bad));
   }
+}
+
+TEST(Png, ShrinksToFitKeepingItsShapeAndColoursBesideClearPixels) {
+  // Red on the left; on the right, blue columns between clear black ones.
+  constexpr Color kRed{1, 0, 0, 1};
+  Image image(400, 200, kRed);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = image.Width() / 2; x < image.Width(); ++x) {
+      const std::uint8_t blue[] = {0, 0, 255, 255};
+      const std::uint8_t clear[] = {0, 0, 0, 0};
+      std::memcpy(image.Row(y) + x * Image::kChannels, x % 2 ? blue : clear, Image::kChannels);
+    }
+  }
+  Image small = image;
+  small.ShrinkToFit(100);
+  ASSERT_EQ(std::pair(small.Width(), small.Height()), std::pair(100, 50));
+  EXPECT_EQ(small.Pixel(10, 25).Hex(), kRed.Hex());
+  EXPECT_EQ(small.Pixel(90, 25).Hex(), (Color{0, 0, 1, 0.5f}).Hex());
+
+  Image tall(20, 400);
+  tall.ShrinkToFit(150);
+  EXPECT_EQ(std::pair(tall.Width(), tall.Height()), std::pair(8, 150));
+  small.ShrinkToFit(100);
+  EXPECT_EQ(small.Width(), 100);
 }
 
 }  // namespace
