@@ -1,6 +1,7 @@
 #include "services/more_apps.h"
 
 #include <algorithm>
+#include <map>
 
 #include "app/game_manager.h"
 #include "engine/animation/animator.h"
@@ -31,7 +32,6 @@ constexpr const char* kThumbReferrer = "&referrer=utm_source%3DZorpa-Larkwood-ho
 
 /// Short, as the cached strip waits for it.
 constexpr engine::HttpLimits kVersionLimits{.seconds = 5, .bytes = 1024};
-constexpr Vector2 kThumbSize{150, 150};
 
 std::string FileNameOf(const std::string& link) { return link.substr(link.rfind('/') + 1); }
 
@@ -144,46 +144,52 @@ bool MoreAppsThumb::DownloadXmlContents(std::string_view feed) {
   if (!document || document->Select("LOAD").empty()) return false;
   for (const XmlElement* element : document->Select("LOAD/Icon/Bottom")) {
     XML_Scroll entry{element->Attribute("Imagelink"), element->Attribute("ImageClicklink")};
-    if (IsSafe(entry)) {
-      xmlContents_scroll.push_back(std::move(entry));
-    } else {
+    if (!IsSafe(entry)) {
       engine::LogWarning("Refused the thumbnail {}", Json(entry.Imagelink).Dump());
+    } else if (xmlContents_scroll.size() < kMostThumbs) {
+      xmlContents_scroll.push_back(std::move(entry));
     }
   }
   return true;
 }
 
 engine::Routine MoreAppsThumb::DownloadSpriteAndDisplay_Scroll() {
+  // Entries that share a cache file share its picture, decoded once.
+  std::map<std::string, Ref<engine::Texture>> pictures;
   for (const XML_Scroll& entry : xmlContents_scroll) {
     if (!content_scroll) co_return;
     const std::string fileName = FileNameOf(entry.Imagelink);
-    const auto cached = ReadCached(fileName, ThumbsCachePath());
-    if (cached && DisplaySingleThumb(*cached, entry.ImageClicklink)) continue;
-
-    const auto request = HttpRequest::Get(entry.Imagelink);
-    co_await request.Done();
-    if (!request.Succeeded()) co_return engine::Log("error = {}", request.Error());
-    if (DisplaySingleThumb(request.Body(), entry.ImageClicklink)) {
-      Cache(ThumbsCachePath() / fileName, request.Body());
+    Ref<engine::Texture>& picture = pictures[fileName];
+    if (!picture) {
+      const auto cached = ReadCached(fileName, ThumbsCachePath());
+      if (cached) picture = DecodeThumb(*cached);
     }
+    if (!picture) {
+      const auto request = HttpRequest::Get(entry.Imagelink);
+      co_await request.Done();
+      if (!request.Succeeded()) co_return engine::Log("error = {}", request.Error());
+      picture = DecodeThumb(request.Body());
+      if (picture) Cache(ThumbsCachePath() / fileName, request.Body());
+    }
+    if (picture) DisplaySingleThumb(picture, entry.ImageClicklink);
   }
 }
 
-bool MoreAppsThumb::DisplaySingleThumb(std::string_view picture, const std::string& url) const {
-  if (!content_scroll) return false;
-  const auto texture = engine::Texture::FromPng(content_scroll, picture);
-  if (!texture) return false;
+Ref<engine::Texture> MoreAppsThumb::DecodeThumb(std::string_view picture) const {
+  if (!content_scroll) return nullptr;
+  return engine::Texture::FromPng(content_scroll, picture, kThumbSide);
+}
 
+void MoreAppsThumb::DisplaySingleThumb(Ref<engine::Texture> picture, const std::string& url) const {
   const Ref<Node> thumb = engine::CreateNode("MoreApps", content_scroll);
   const auto rect = thumb->AddComponent<engine::RectTransform>();
   rect->SetPivot({0, 0.5f});
-  rect->SetSizeDelta(kThumbSize);
-  thumb->AddComponent<engine::UiImage>()->SetSprite(engine::Sprite::Create(texture, {0, 1}));
+  rect->SetSizeDelta({kThumbSide, kThumbSide});
+  thumb->AddComponent<engine::UiImage>()->SetSprite(engine::Sprite::Create(picture, {0, 1}));
   thumb->AddComponent<engine::Button>()->OnClick.Subscribe(thumb, [url] { OpenLink(url); });
 
   contentCanvas_scroll->SetActive(true);
   contentCanvas_scroll->GetComponent<engine::Animator>()->Play("In");
-  return true;
 }
 
 }  // namespace zorpa

@@ -9,7 +9,8 @@
 
 namespace engine {
 class HttpRequest;
-}
+class Texture;
+}  // namespace engine
 
 namespace zorpa {
 
@@ -26,6 +27,12 @@ struct XML_Scroll {
 /// until the host's version text changes.
 class MoreAppsThumb : public engine::Object {
  public:
+  /// The strip shows no more than the first so many entries of the feed. It scrolls, but a child
+  /// looks at the first few, and each picture costs a download.
+  static constexpr int kMostThumbs = 12;
+  /// The side of a thumbnail, in pixels, to which its picture is shrunk.
+  static constexpr int kThumbSide = 150;
+
   MoreAppsThumb();
 
   /// `contentCanvas` is activated, and plays "In", once there is a thumbnail in `content`.
@@ -49,8 +56,9 @@ class MoreAppsThumb : public engine::Object {
   /// False for text that is no feed.
   bool DownloadXmlContents(std::string_view feed);
   engine::Routine DownloadSpriteAndDisplay_Scroll();
-  /// False for bytes that are no picture, and once the strip has gone.
-  bool DisplaySingleThumb(std::string_view picture, const std::string& url) const;
+  /// Empty for bytes that are no picture, and once the strip has gone.
+  Ref<engine::Texture> DecodeThumb(std::string_view picture) const;
+  void DisplaySingleThumb(Ref<engine::Texture> picture, const std::string& url) const;
 
   bool versionIncreased = false;
   Ref<Node> content_scroll;

@@ -2,6 +2,8 @@
 
 #include "engine/audio/video_player.h"
 #include "engine/core/files.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "services/globe_link.h"
 #include "services/more_apps.h"
@@ -57,6 +59,23 @@ TEST_F(Promotion, TheStripFillsAndComesFromItsCacheUntilTheVersionChanges) {
   player.Relaunch();
   EXPECT_EQ(Visit(player), 2);
   EXPECT_EQ(Requests("/a.png").size(), 2);
+}
+
+TEST_F(Promotion, AFeedOfManyBigPicturesKeepsAFewSmallOnesAndDecodesEachOnce) {
+  Serve("/big.png", engine::Image(600, 400, engine::kWhite).ToPng());
+  std::string feed;
+  for (int i = 0; i < 40; ++i) feed += Thumb(host + "/big.png");
+  Serve(kFeed, "<LOAD>" + feed + Thumb(host + "/a.png") + "</LOAD>");
+  Player player;
+  ASSERT_EQ(Visit(player), MoreAppsThumb::kMostThumbs);
+  const Ref<Node> row = player.Find("View/Row");
+  const auto pictureOf = [&](int thumb) {
+    return row->Child(thumb)->GetComponent<engine::UiImage>()->GetSprite()->Page();
+  };
+  EXPECT_EQ(pictureOf(0)->Size(), Vector2(150, 100));
+  for (int thumb = 1; thumb < row->ChildCount(); ++thumb) EXPECT_EQ(pictureOf(thumb), pictureOf(0));
+  EXPECT_EQ(Requests("/big.png").size(), 1);
+  EXPECT_TRUE(Requests("/a.png").empty());
 }
 
 TEST_F(Promotion, NothingBadIsCachedOrShown) {
