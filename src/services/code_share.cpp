@@ -137,12 +137,19 @@ engine::Routine CodeShare::Fetch(std::string code) {
 
 void CodeShare::Store(const std::string& reply) {
   engine::Log("request.downloadHandler.text   {}", reply);
-  const auto room = ConvertFromBinary(reply);
-  if (!room || !IsAcceptableRoom(*room)) return ShowFailure("the reply is not a room");
+  const auto text = ConvertFromBinary(reply);
+  const Json room = Json::Parse(text.value_or("")).value_or(Json());
+  if (!IsAcceptableRoom(room)) return ShowFailure("the reply is not a room");
+  // No child builds a room this full, and it would hold the loading screen for minutes.
+  if (const int things = CountThings(room); things > kMostSharedThings) {
+    engine::LogError("The shared room holds {} things, and no more than {} are taken", things,
+                     kMostSharedThings);
+    return ShowOutcome(kUnknownCode);
+  }
   if (!completePath.starts_with(kStoreFolder))
     return ShowFailure(completePath + " is not in the store");
   const std::string file = completePath.substr(kStoreFolder.size()) + ".json";
-  if (!StorageManager::TryWrite(file, *room)) return ShowOutcome(kFailed);
+  if (!StorageManager::TryWrite(file, *text)) return ShowOutcome(kFailed);
 
   engine::Log("File downloaded and saved to: {}{}", StorageManager::ExternalLocation(), file);
   Handler.Raise();

@@ -38,11 +38,17 @@ engine::Routine PostUpload(engine::HttpForm form, std::function<void(bool)> onUp
 
 }  // namespace
 
-bool IsAcceptableRoom(std::string_view text) {
-  const Json room = Json::Parse(text).value_or(Json());
+bool IsAcceptableRoom(const Json& room) {
   const Json& items = room["items"];
   return room.IsObject() && (items.IsArray() || !room.Has("items")) &&
          std::ranges::all_of(items.Items(), IsRecord) && !HasStrayPath(room);
+}
+
+int CountThings(const Json& room) {
+  int things = room.Has("guid") ? 1 : 0;
+  for (const Json& item : room.Items()) things += CountThings(item);
+  for (const Json::Member& member : room.Members()) things += CountThings(member.value);
+  return things;
 }
 
 std::string AlphaNumericCodeGenerator::GenerateId() {

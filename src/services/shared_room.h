@@ -8,9 +8,15 @@
 
 namespace zorpa {
 
-/// Whether text from outside may take the place of a room file: a JSON object whose things are
+/// The most things that a shared room may hold, counted at any depth: five times the fullest room
+/// that comes with the game. Each costs a frame or more to build, on every visit.
+inline constexpr int kMostSharedThings = 500;
+
+/// Whether a room from outside may take the place of a room file: a JSON object whose things are
 /// records, and in which no name leads out of the store.
-bool IsAcceptableRoom(std::string_view text);
+bool IsAcceptableRoom(const Json& room);
+/// Every entity record in a room, with those nested in the records of what holds them.
+int CountThings(const Json& room);
 
 namespace AlphaNumericCodeGenerator {
 /// Six or seven capitals and digits, from the clock and chance.

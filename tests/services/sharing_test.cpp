@@ -96,6 +96,31 @@ TEST_F(Sharing, ABadReplyEndsInAClosablePanelAndLeavesTheSave) {
   EXPECT_EQ(StorageManager::ReadBytesNow(kHomeFile), "{}");
 }
 
+TEST_F(Sharing, ARoomOfMoreThingsThanAChildBuildsIsTakenForAnInvalidCode) {
+  // Things count at any depth: in the room's list, and in what holds them.
+  const auto roomOf = [](int loose, int heldEach) {
+    Json items = Json::Array();
+    for (int i = 0; i < loose; ++i) {
+      Json held = Json::Array();
+      for (int j = 0; j < heldEach; ++j) held.Push(Json::Object({{"guid", "cup"}}));
+      items.Push(Json::Object({{"guid", "shelf"}, {"children", std::move(held)}}));
+    }
+    return CodeShare::ConvertToBinary(Json::Object({{"items", std::move(items)}}).Dump());
+  };
+  Player player;
+  OpenScreen(player);
+  StorageManager::Write(kHomeFile, "{}");
+  TapAndWait(player, "Fetch");
+  for (const auto& [loose, heldEach] : {std::pair(501, 0), std::pair(101, 4)}) {
+    Serve(kFetch, roomOf(loose, heldEach));
+    EXPECT_EQ(OutcomeOf(player, "Download"), "Invalid Code") << loose << " " << heldEach;
+  }
+  EXPECT_EQ(StorageManager::ReadBytesNow(kHomeFile), "{}");
+  Serve(kFetch, roomOf(100, 4));
+  EXPECT_EQ(OutcomeOf(player, "Download"), "");
+  EXPECT_TRUE(IsShown(player, "Arrived"));
+}
+
 TEST_F(Sharing, SendingNeedsASavedRoomAndTellsHowItWent) {
   Player player;
   OpenScreen(player);
