@@ -49,6 +49,11 @@ void GameUpdater::ResetData() {
 
 void GameUpdater::CloseResetPanel() { resetPanel->SetActive(false); }
 
+bool GameUpdater::IsShowing() const {
+  const auto shows = [](const Ref<Node>& node) { return node && node->ActiveInHierarchy(); };
+  return shows(resetPanel) || shows(resetAnim);
+}
+
 void GameUpdateScreen::Describe(engine::Schema<GameUpdateScreen>& schema) {
   schema.Field("popup", &GameUpdateScreen::popup)
       .Field("resetAnim", &GameUpdateScreen::resetAnim)

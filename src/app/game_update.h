@@ -16,6 +16,8 @@ class GameUpdater : public engine::Component {
 
   void ResetData();
   void CloseResetPanel();
+  /// True while the question waits for an answer or the tidying after a yes still plays.
+  bool IsShowing() const;
 
  protected:
   void OnStarted() override;

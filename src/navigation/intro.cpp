@@ -1,6 +1,7 @@
 #include "navigation/intro.h"
 
 #include "app/game_manager.h"
+#include "app/game_update.h"
 #include "app/localization.h"
 #include "app/scene_builder.h"
 #include "engine/audio/video_player.h"
@@ -27,6 +28,12 @@ void PlayToEnd(engine::VideoPlayer& player, Ref<engine::Component> owner,
   player.OnEnded.Subscribe(owner, onEnded);
   player.OnError.Subscribe(owner, [onEnded](const std::string&) { onEnded(); });
   player.Play();
+}
+
+/// The update question shares the intro's scene, so leaving before it is done would take it away.
+bool IsUpdaterShowing() {
+  const Ref<GameUpdater> updater = engine::FindComponent<GameUpdater>();
+  return updater && updater->IsShowing();
 }
 
 }  // namespace
@@ -105,6 +112,7 @@ void SkipVideo::NextLevel() {
 }
 
 engine::Routine SkipVideo::LoadTutorialScene() {
+  while (IsUpdaterShowing()) co_await engine::NextFrame();
   const bool isFirstLaunch = engine::Preferences::GetString(GameManager::TutorialStateKey).empty();
   if (isFirstLaunch) {
     Json config;

@@ -4,6 +4,7 @@
 #include "app/storage.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "entities/interactive_system.h"
@@ -59,6 +60,32 @@ TEST_F(Journey, TheIntroPlaysToItsEndAndLeavesNothingBehindTheHomeScreen) {
   EXPECT_FALSE(player.Find("Splash"));
   ArriveAt("HomeScreen");
   EXPECT_EQ(GameManager::Instance()->History().Count(), 1);
+}
+
+TEST_F(Journey, TheIntroWaitsForTheUpdateQuestionAndTheTidyingAfterIt) {
+  engine::Preferences::SetString("reset_key", "v16");
+  StorageManager::Write("old_a.json", "{}");
+  StorageManager::Write("old_b.json", "{}");
+  player.Boot();
+  WaitFor("Skip");
+  player.Tap("Skip");
+  player.Wait(30 * kSecond);
+  EXPECT_EQ(SceneName(), "Intro");
+  EXPECT_TRUE(Shows("Question")) << "an unanswered question";
+  player.Tap("Question/Keep");
+  ArriveAt("HomeScreen");
+  EXPECT_TRUE(StorageManager::IsFileExist("old_a.json"));
+
+  player.Relaunch();
+  WaitFor("Question");
+  player.Tap("Question/Erase");
+  const float erased = engine::Time::Now();
+  player.WaitUntil([&] { return engine::Time::Now() - erased >= 9.5; });
+  EXPECT_EQ(SceneName(), "Intro");
+  EXPECT_TRUE(Shows("Tidying")) << "the video ended long before";
+  ArriveAt("HomeScreen");
+  EXPECT_GE(engine::Time::Now() - erased, 10);
+  EXPECT_FALSE(StorageManager::IsFileExist("old_a.json"));
 }
 
 TEST_F(Journey, AClipThatCannotBePlayedIsSkipped) {
