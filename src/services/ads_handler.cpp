@@ -3,6 +3,7 @@
 #include "engine/platform/http.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "services/ui_manager.h"
 
 namespace zorpa {
 namespace {
@@ -173,7 +174,9 @@ void UmpPrivacyButton::OnCreated() { privacyButton = GetComponent<engine::Button
 
 void UmpPrivacyButton::OnStarted() {
   if (!Consent().ArePrivacyOptionsRequired()) return GetNode()->SetActive(false);
-  privacyButton->OnClick.Subscribe(this, &UmpPrivacyButton::ShowPrivacyOptionsForm);
+  // The form can turn ads on, so a grown-up answers it, as with every other setting beside it.
+  privacyButton->OnClick.Subscribe(
+      this, [this] { AskGrownUp(this, [this] { ShowPrivacyOptionsForm(); }); });
 }
 
 void UmpPrivacyButton::ShowPrivacyOptionsForm() {

@@ -77,7 +77,8 @@ class AdsHandler : public engine::Component {
   std::map<AdPlacements, Ref<InterstitialAdViewer>> interstitialAdViewers;
 };
 
-/// A settings button that reopens the consent form. It hides itself where no consent is asked.
+/// A settings button that reopens the consent form once a grown-up has passed the check. It hides
+/// itself where no consent is asked.
 class UmpPrivacyButton : public engine::Component {
  protected:
   void OnCreated() override;

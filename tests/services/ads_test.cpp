@@ -230,7 +230,7 @@ TEST_F(Ads, AnIntroThatComesAfterConsentIsSettledStillPlays) {
   EXPECT_THAT(engine::FindComponents<AdsHandler>(), ElementsAre(first));
 }
 
-TEST_F(Ads, TheIntroWaitsForAGrownUpWhoseAnswerIsKeptAndCanBeChanged) {
+TEST_F(Ads, TheIntroWaitsForAGrownUpWhoseAnswerIsKeptAndChangedPastTheGate) {
   setenv("ZORPA_ADS", "house", 1);
   setenv("ZORPA_CONSENT", "required", 1);
   player.Boot();
@@ -245,6 +245,10 @@ TEST_F(Ads, TheIntroWaitsForAGrownUpWhoseAnswerIsKeptAndCanBeChanged) {
   player.Tap("SettingsButton");
   player.Wait(kSecond);
   player.Tap("AdChoices");
+  player.Wait(20);
+  EXPECT_FALSE(Shows("AllowAds")) << "before a grown-up has answered";
+  for (const char digit : std::string_view("1985")) player.Tap(fmt::format("Keys/{}", digit));
+  player.Wait(2 * kSecond);
   player.Tap("AllowAds");
   player.Relaunch();
   SkipToHome();
