@@ -2,7 +2,6 @@
 
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
-#include "services/addresses.h"
 #include "services/ui_manager.h"
 
 namespace zorpa {
@@ -17,11 +16,11 @@ void ZorpaGlobeUrl::Describe(engine::Schema<ZorpaGlobeUrl>& schema) {
 }
 
 void ZorpaGlobeUrl::Init() {
-  const std::string page = androidAppUrl.empty() ? AddressOf(Address::StorePage) : androidAppUrl;
+  // The store address of the settings is this game's own page, not the hub's.
   const bool isDisabled = ISystem()->townMode == "PR" ? disableInPlayMode : disableInBuildMode;
-  if (isDisabled || page.empty()) GetNode()->SetActive(false);
+  if (isDisabled || androidAppUrl.empty()) GetNode()->SetActive(false);
   isStatic = true;
-  url = page + std::string(ReferralId);
+  url = androidAppUrl + std::string(ReferralId);
 }
 
 bool ZorpaGlobeUrl::OnTap(Vector2, int) {

@@ -24,7 +24,7 @@ class ZorpaGlobeUrl : public Unmovable<IObject> {
   bool disableInBuildMode = false;
   std::string iOSAppUrl;
   std::string amazonAppUrl;
-  std::string androidAppUrl;  ///< The one in use. When empty, the store page of the settings.
+  std::string androidAppUrl;  ///< The one in use. When empty, the link hides.
   std::string url;
 };
 

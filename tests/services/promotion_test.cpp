@@ -116,18 +116,19 @@ TEST_F(Promotion, TheVideoIsOfAnAppWhoseClipPlays) {
             std::vector{"https://a.example/?id=Farm" + std::string(MoreAppsVideo::ReferalID)});
 }
 
-TEST_F(Promotion, TheHubLinkLeadsToTheStoreAndHidesWithoutOne) {
+TEST_F(Promotion, TheHubLinkLeadsOnlyToAnAddressOfItsOwn) {
   Player player;
   Connect();
   player.Room("Apartment01");
-  const Ref<IObject> link = player.Spawn("HubLink", {640, 400});
+  player.Spawn("HubLink", {640, 400});
   player.Wait(60);
-  player.Tap("HubLink");
+  EXPECT_FALSE(IsShown(player, "HubLink")) << "the store's page is the game's own";
+  player.Spawn("OwnHubLink", {640, 400});
+  player.Wait(60);
+  player.Tap("OwnHubLink");
   PassGate(player);
-  EXPECT_EQ(opened, std::vector{kStorePage + std::string(ZorpaGlobeUrl::ReferralId)});
-  UnsetAddresses();
-  link->Init();
-  EXPECT_FALSE(IsShown(player, "HubLink"));
+  EXPECT_EQ(opened, std::vector{"https://hub.example/details?id=hub" +
+                                std::string(ZorpaGlobeUrl::ReferralId)});
 }
 
 }  // namespace
