@@ -62,6 +62,22 @@ TEST_F(Papers, AReadyMadeRoomKeepsOneOnTheWallThatItWasGiven) {
             "wall_bedroom");
 }
 
+TEST_F(Papers, AReadyMadeRoomKeepsAColourOnItsWallAndItsOwnPicturesElsewhere) {
+  const auto picture = [&](const char* surface) {
+    return player.Find<engine::SpriteRenderer>(surface)->GetSprite()->Name();
+  };
+  player.Room("Apartment01");
+  SwitchMode("BuildButton");
+  Browse("Papers", "ColorPaper");
+  Place(13, kOnWall);
+  player.Relaunch();
+  player.Room("Apartment01");
+  EXPECT_TRUE(Shows("MainWall", "white"));
+  EXPECT_EQ(Tint("MainWall"), "FFA45EFF");
+  EXPECT_EQ(picture("MainFloor"), "floor_living");
+  EXPECT_EQ(picture("BedroomWall"), "wall_bedroom");
+}
+
 TEST_F(Papers, ThePreviewGrowsUnderARestingFingerAndFollowsItToTheFloor) {
   const Ref<IObject> paper = Hold(0, kOnWall);
   EXPECT_FLOAT_EQ(Mask("Wall1"), 1.2f);

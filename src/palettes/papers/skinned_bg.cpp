@@ -38,6 +38,8 @@ void IESkinnedBG::Describe(engine::Schema<IESkinnedBG>& schema) {
 void IESkinnedBG::Init() {
   id = static_cast<int>(bgType);
   bgRenderer = GetComponentInChildren<engine::SpriteRenderer>();
+  // Saved before its entry is read, it keeps its scene's picture, as an empty GUID would not.
+  if (bgRenderer && bgRenderer->GetSprite()) customPaperGuid = bgRenderer->GetSprite()->Guid();
 }
 
 float IESkinnedBG::SpriteTileSize() const { return 2 * bgRenderer->Size().x; }
@@ -106,8 +108,13 @@ void IESkinnedBG::FromJSON(const Json& node) {
   const std::string colorText = entry["customColor"].AsString();
   engine::Log(" SSSSSSS {} SSSSSSSSSSS {}  ", guid, colorText);
 
-  // A surface that was never papered keeps what its scene gave it.
-  customPaperGuid = guid.empty() ? bgRenderer->GetSprite()->Guid() : guid;
+  // A surface that was never papered has no entry, and keeps what its scene gave it. An empty GUID
+  // is the white paper, which is what a plain colour tints.
+  if (!entry.IsObject()) {
+    customPaperGuid = bgRenderer->GetSprite()->Guid();
+  } else {
+    customPaperGuid = guid.empty() ? kWhitePaper : guid;
+  }
   std::optional<Color> color = ColorFromText(colorText);
   if (!color || !AssetLoader::LoadShipped<Sprite>(customPaperGuid)) {
     engine::LogError("{} has no usable paper: {}", Name(), entry.Dump());

@@ -25,7 +25,8 @@ class IESkinnedBG : public IEntity {
   void Init() override;
   /// Its own entry, whatever `node` is.
   Json ToJSON(Json node) override;
-  /// Takes the entries of all the room's surfaces. Without a usable one it is plain white.
+  /// Takes the entries of all the room's surfaces. Without one of its own it keeps its scene's
+  /// picture; an empty GUID is the white paper, and an unusable entry is plain white.
   void FromJSON(const Json& node) override;
 
   BgType BackGroundType() const { return bgType; }
