@@ -17,6 +17,9 @@ struct Entry {
 };
 
 engine::AppStatic<std::vector<Entry>> systemTabs;
+/// The list of a room without an id, which is never saved and so has no place among the others.
+/// Only the room being opened asks for one, so the last is the only one kept.
+engine::AppStatic<std::unique_ptr<ISystemTab>> unnamedTab;
 
 Ref<ISystemTab> AddTab(std::string_view sceneId, const Json& data) {
   systemTabs->push_back({std::string(sceneId), std::make_unique<ISystemTab>(data)});
@@ -30,6 +33,7 @@ ISystemTab::ISystemTab(const Json& data)
 
 void ISystemTab::Init() {
   systemTabs->clear();
+  unnamedTab->reset();
   const Json file = StorageManager::ReadJson(SYSTEM_TABS_FILE);
   for (const auto& [sceneId, data] : file.Members()) AddTab(sceneId, data);
 }
@@ -46,8 +50,12 @@ void ISystemTab::SaveAll() {
 }
 
 Ref<ISystemTab> ISystemTab::GetSystemTab(std::string_view sceneId) {
+  if (sceneId.empty()) {
+    *unnamedTab = std::make_unique<ISystemTab>();
+    return unnamedTab->get();
+  }
   for (const Entry& entry : *systemTabs) {
-    if (!sceneId.empty() && entry.sceneId == sceneId) return entry.tab.get();
+    if (entry.sceneId == sceneId) return entry.tab.get();
   }
   return AddTab(sceneId, {});
 }

@@ -19,7 +19,8 @@ class ISystemTab : public engine::Object {
   /// Replaces every list by those in the file, which empties all `Ref`s to the old ones.
   static void Init();
   static void SaveAll();
-  /// Made when missing. An empty id gives a fresh list that is never saved.
+  /// Made when missing. An empty id gives a fresh list that is not among the others, is never
+  /// saved, and lasts until the next such list is asked for.
   static Ref<ISystemTab> GetSystemTab(std::string_view sceneId);
   static Ref<ISystemTab> GetSystemTab(Ref<InteractiveSystem> iSystem);
   /// Also takes the object out of the list that it was in. Either does nothing without a list.

@@ -2,6 +2,7 @@
 #include "navigation/theme_data.h"
 #include "palettes/expressions/animation_content.h"
 #include "palettes/expressions/animation_palette.h"
+#include "palettes/system_tab.h"
 #include "support/character_test.h"
 
 namespace zorpa {
@@ -135,6 +136,16 @@ TEST_F(CharacterDrawer, StartsAfreshFromTruncatedFilesAndPlacesOddRecords) {
   player.Pause();
   EXPECT_EQ(StorageManager::ReadJson("SystemTabs.json")["nursery"]["characters"].Size(), 3);
   EXPECT_EQ(StorageManager::ReadNow("FavouritesTab.json", ""), R"(["SILHOUETTE"])");
+}
+
+TEST_F(CharacterDrawer, LeavesTheListOfARoomWithoutAnIdOutOfTheSavedOnes) {
+  const auto leo = MoveIn("Men", "Leo", {10, -10});
+  const Ref<ISystemTab> unnamed = ISystemTab::GetSystemTab("");
+  ISystemTab::AddObjectTo(leo, unnamed);
+  ISystemTab::AddObjectTo(leo, Room()->gameplay.Tab);
+  EXPECT_TRUE(unnamed->characters.Has(leo->PreferredGuid())) << "only a saved list gives way";
+  EXPECT_TRUE(ISystemTab::GetSystemTab(""));
+  EXPECT_FALSE(unnamed) << "the lists of rooms without an id pile up";
 }
 
 TEST_F(ExpressionStrip, ChangesAFaceOnlyAtTheHeadAndLeavesNothingBehind) {
