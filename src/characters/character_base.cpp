@@ -34,10 +34,13 @@ bool CharacterBase::OnHandleInteractor(Ref<IEntity> interactor) {
 
 bool CharacterBase::SimulateInteractionWith(Ref<IEntity> entity) {
   const Vector3 place = Position();
-  OnSelected();
-  if (OnHandleInteractor(entity)) return true;
-  PlaceAt(place);
-  return false;
+  bool isTaken = false;
+  Replay([&] {
+    OnSelected();
+    isTaken = OnHandleInteractor(entity);
+  });
+  if (!isTaken) PlaceAt(place);
+  return isTaken;
 }
 
 Json CharacterBase::ToJSON(Json node) {

@@ -167,7 +167,9 @@ Json NewBornState::ToJSON() {
   return IState::ToJSON().Set("held", true).Set("heldBy", OwnerOf(holder));
 }
 
-void NewBornState::OnStranded() { character->OnReleased(); }
+void NewBornState::OnStranded() {
+  character->Replay([&] { character->OnReleased(); });
+}
 
 void NewBornState::FromJSON(const Json& node) {
   if (!node["held"].AsBool()) return CharacterState::FromJSON(node);

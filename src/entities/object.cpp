@@ -126,10 +126,17 @@ void IObject::OnSelected() {
 
 void IObject::SendOnSelectEvent() {
   GetNode()->SetName(ChangeObjectName(Name()));
+  if (!IsPlay()) return;
   const bool isPremade = ISystem()->townMode == "PR";
   AnalyticsManager::Builder(isPremade ? EventName::PR_Interaction : EventName::CR_Interaction)
       .Add(ParameterName::Entity, Name())
       .Send();
+}
+
+void IObject::Replay(const std::function<void()>& moves) {
+  const bool wasReplaying = std::exchange(replaying, true);
+  const engine::ScopeExit done([this, wasReplaying] { replaying = wasReplaying; });
+  moves();
 }
 
 engine::Routine IObject::Lift() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class IObject : public IEntity {
   virtual void IUpdate();
   virtual void OnSelected();
   virtual void SendOnSelectEvent();
+  /// Runs `moves` as loading does when it puts the object back as it was saved, by doing again what
+  /// the player did. The object reports none of them as the player's pick-up or drop.
+  void Replay(const std::function<void()>& moves);
   /// The camera has moved under the held object.
   virtual void AutoScrolled();
 
@@ -183,6 +187,8 @@ class IObject : public IEntity {
   void ResolveDrop(Ref<IEntity> holder);
   bool OfferTo(Ref<IEntity> interactor);
   void ReportHandled(Ref<IEntity> handler) const;
+  /// The player's own doing: no scene is loading, and no `Replay` runs.
+  bool IsPlay() const;
   void FallOrMoveTo(Vector3 target);
   engine::Routine Move(Vector3 end, LerpFunction lerpFunction, bool isLocal);
   engine::Routine EaseScale(Vector3 to);
@@ -193,6 +199,7 @@ class IObject : public IEntity {
   int timesPushed = 0;
   bool wasPushed = false;
   bool staysInPlace = false;
+  bool replaying = false;
 };
 
 /// The point of an object that rests on a seat or in a hand.

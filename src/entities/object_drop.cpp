@@ -130,9 +130,11 @@ bool IObject::OnHandleInteractor(Ref<IEntity> interactor) {
   return interactor->OnHandleInteractee(this);
 }
 
+bool IObject::IsPlay() const { return !replaying && !SceneBuilder::IsSceneLoading(); }
+
 void IObject::ReportHandled(Ref<IEntity> handler) const {
   // Loading releases everything, and none of that is the player's doing.
-  if (!SceneBuilder::IsSceneLoading()) {
+  if (IsPlay()) {
     AnalyticsManager::Builder(fmt::format("{}_{}", ISystem()->townMode, EventName::Interaction))
         .Add(ParameterName::Interaction,
              ChangeObjectName(Name()) + " interacted with " + GetParentName(handler))

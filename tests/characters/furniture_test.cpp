@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "app/asset_loader.h"
+#include "engine/core/files.h"
 #include "entities/bed.h"
 #include "entities/chair.h"
 #include "entities/shelf.h"
@@ -7,6 +10,9 @@
 
 namespace zorpa {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class Resting : public CharacterTest {
  protected:
@@ -20,6 +26,10 @@ class Resting : public CharacterTest {
     const Ref<IObject> piece = player.Spawn(path, Target::World({x, -10}));
     piece->PlaceAt({x, -9.4f, -12});
     return piece;
+  }
+
+  std::string Events() const {
+    return engine::ReadFile(player.DataFolder() / "analytics.jsonl").value_or("");
   }
 
   static std::vector<std::string> SeatsAndBeds() {
@@ -56,7 +66,10 @@ TEST_F(Resting, SleepersLieAsTheirBedsDoAndAreFoundThereAgain) {
   lay(MoveIn("Men", "Leo", {10, -11}), "BedLilac", 4);
   lay(MoveIn("Men", "Kofi", {10, -11}), "BedMoon", 17);
   lay(MoveIn<BabyCharacter>("Babies", "Tayo", {13, -11}), "Cradle", 10);
+  const std::size_t played = Events().size();
   Relaunch();
+  // Lying down again is none of the player's doing.
+  EXPECT_THAT(Events().substr(played), Not(HasSubstr("_Interaction")));
 
   const auto leo = player.Find<CharacterBase>("Leo");
   EXPECT_EQ(leo->animator->CurrentState(), "sleep-right");

@@ -5,11 +5,13 @@
 #include "engine/platform/analytics_log.h"
 #include "playtest/player.h"
 #include "services/analytics_manager.h"
+#include "support/tour.h"
 
 namespace zorpa {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Events(const Player& player) {
   return engine::ReadFile(player.DataFolder() / "analytics.jsonl").value_or("");
@@ -48,6 +50,24 @@ TEST(Analytics, QuittingReportsThePlayTimeInBuckets) {
   player.Quit();
   EXPECT_THAT(Events(player), HasSubstr("PreMade 10 - 20 minutes"));
   EXPECT_THAT(Events(player), HasSubstr("Custom more than 50 minutes"));
+}
+
+TEST(Analytics, EnteringAReadyMadeRoomReportsNoPlay) {
+  // Long enough for the residents to sit or lie down again.
+  constexpr int kSettled = 70;
+  Player player;
+  for (const std::string& scene : GameScenes()) {
+    if (!IsReadyMadeRoom(scene)) continue;
+    for (const char* visit : {"first", "later"}) {
+      const std::size_t before = Events(player).size();
+      player.Room(scene);
+      player.Wait(kSettled);
+      EXPECT_THAT(Events(player).substr(before), Not(HasSubstr("_Interaction")))
+          << visit << " visit of " << scene;
+      player.Back();
+      player.Settle();
+    }
+  }
 }
 
 }  // namespace
