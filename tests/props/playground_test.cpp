@@ -129,6 +129,17 @@ TEST_F(Playground, TheSlideIsFreedByARiderWhoArrivesOrIsSnatchedAway) {
   EXPECT_NEAR(rider->Position().x, 14, 0.2);
 }
 
+TEST_F(Playground, ARiderLetGoOverTheSlideIsNotTakenUpAgain) {
+  // A foot that lies where the slide takes riders.
+  player.Find("Slide/Tower/Chute/Foot")->SetLocalPosition({-0.6f, 3, 0});
+  const Ref<IObject> rider = player.Spawn("characters/cast/Mei", Target::World({2.8f, -5.2f}));
+  ASSERT_EQ(HolderOf(rider), "Slide/Tower");
+  for (int ride = 0; ride < 2; ++ride) {
+    player.Wait(2 * kRest);
+    EXPECT_EQ(HolderOf(rider), "") << ride;
+  }
+}
+
 TEST_F(Playground, MachinesHandOutToysAndBalloonsPop) {
   LookAt(38);
   const Ref<Node> hatch = player.Find("Hatch");

@@ -28,7 +28,8 @@ bool IESlide::OnHandleInteractee(Ref<IObject> interactee) {
 }
 
 void IESlide::OnChildRemoved(Ref<IEntity> child) {
-  if (child != obj) return;
+  // At the foot the slide lets its rider go itself, and is not free until the rider is down.
+  if (child != obj || isLettingGo) return;
   ride.Stop();
   obj = nullptr;
 }
@@ -54,12 +55,14 @@ engine::Routine IESlide::StartSliding(Ref<IObject> character) {
 }
 
 void IESlide::OnSlideEnded(Ref<IObject> character) {
+  if (const Ref<CharacterBehaviour> walker = character.As<CharacterBehaviour>()) {
+    isLettingGo = true;
+    const engine::ScopeExit done([this] { isLettingGo = false; });
+    walker->SetParent({});
+    walker->ChangeStateTo("Stand");
+    walker->OnReleased();
+  }
   obj = nullptr;
-  const Ref<CharacterBehaviour> walker = character.As<CharacterBehaviour>();
-  if (!walker) return;
-  walker->SetParent({});
-  walker->ChangeStateTo("Stand");
-  walker->OnReleased();
 }
 
 }  // namespace zorpa

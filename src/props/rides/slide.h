@@ -28,6 +28,7 @@ class IESlide : public IEntity {
 
   Ref<IObject> obj;  ///< The rider.
   engine::RoutineHandle ride;
+  bool isLettingGo = false;
 };
 
 }  // namespace zorpa
