@@ -75,6 +75,17 @@ TEST_F(Studio, AStickerSlidesInsideTheBoardAndStays) {
   EXPECT_NEAR(sticker->Bottom(), sticker->Parent()->Bottom(), 0.001);
 }
 
+TEST_F(Studio, AStickerIsPinnedJustBeforeTheBoardWhateverWentFromIt) {
+  for (const char* gone : {"StarSticker", "HeartSticker", "SnowflakeSticker"}) {
+    Thing(gone)->DestroySceneObject();
+  }
+  player.Wait();
+  const Ref<IObject> sticker = Thing("FishSticker");
+  Carry(sticker, {14, -4.6f});
+  ASSERT_EQ(HolderOf(sticker), "StickyBoard/Cork");
+  EXPECT_FLOAT_EQ(sticker->Position().z, sticker->Parent()->Position().z - 1);
+}
+
 TEST_F(Studio, APackedToyComesOutOfItsBoxAfterALaunch) {
   LookAt(34);
   const Ref<IObject> box = Pack(Thing("RockingHorse"));

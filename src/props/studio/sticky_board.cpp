@@ -9,8 +9,6 @@ namespace zorpa {
 namespace {
 
 constexpr float kPinnedDepth = 1;
-/// Keeps a later sticker on top of the earlier ones for the finger too.
-constexpr float kDepthPerSticker = 0.001f;
 
 }  // namespace
 
@@ -22,8 +20,9 @@ bool IOStickyBoard::OnHandleInteractee(Ref<IObject> interactee) {
   if (!content) content = GetNode();
   interactee->SetParent(this, content);
   const Vector2 place = Vector2(interactee->Position()) - Overhang(interactee->Bounds(), Bounds());
-  const float depth = kPinnedDepth + kDepthPerSticker * stickyObjectList.size();
-  interactee->MoveTo({place, content->Position().z - depth});
+  interactee->MoveTo({place, content->Position().z - kPinnedDepth});
+  // What was binned or merged away is gone without being taken off.
+  std::erase(stickyObjectList, nullptr);
   stickyObjectList.push_back(interactee);
   return true;
 }
