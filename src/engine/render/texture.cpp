@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -26,6 +27,10 @@ std::unordered_set<const Texture*> reloadable;
 std::uint64_t lastLoad = 0;
 /// Since memory was last returned to the system.
 std::int64_t freedBytes = 0;
+/// A texture has been deleted on the device since the last release.
+bool isDeviceFreed = false;
+/// The driver is to let go of released art after the next picture of the screen.
+bool isReleased = false;
 /// What the art shown and kept ready in a picture of the screen takes, as far as it has been
 /// counted.
 struct Keeping {
@@ -105,6 +110,34 @@ GLuint NewFramebuffer(GLuint texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   return framebuffer;
+}
+
+/// The software driver keeps a record of each picture that it has been given, with a hold on every
+/// texture drawn in it, until it reuses that record for another picture; and it reuses the first
+/// record that is done, so those after it can hold deleted art for good. Tiny pictures given in
+/// quick succession, while it draws a larger one, each find those before them still being drawn,
+/// and so reuse the records that follow, which lets go of what they held.
+void LetDriverLetGo() {
+  constexpr int kPictures = 8;
+  static GLuint framebuffers[2] = {};
+  GLint drawnInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+  const bool isClipping = glIsEnabled(GL_SCISSOR_TEST);
+  if (framebuffers[0] == 0) {
+    for (GLuint& framebuffer : framebuffers) {
+      GLuint texture = 0;
+      glGenTextures(1, &texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      framebuffer = NewFramebuffer(texture);
+    }
+  }
+  for (int i = 0; i < kPictures; ++i) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[i % 2]);
+    gl::Clear(kClear);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+  if (isClipping) glEnable(GL_SCISSOR_TEST);
 }
 
 /// Runs `work` with `texture` as the framebuffer. This may happen in the middle of a pass, which
@@ -298,7 +331,10 @@ Image Texture::ToImage() const {
 }
 
 void Texture::Unload() const {
-  if (handle != 0) glDeleteTextures(1, &handle);
+  if (handle != 0) {
+    glDeleteTextures(1, &handle);
+    isDeviceFreed = true;
+  }
   handle = 0;
   // What is decoded but not yet shown goes too, as it can be loaded again.
   if (load) pending.reset();
@@ -339,11 +375,16 @@ void TrimTextures() {
   for (const Texture* texture : reloadable) excess += texture->Bytes();
   while (excess > 0) {
     const Texture* stalest = std::ranges::min(reloadable, {}, &Texture::LastNeeded);
-    if (stalest->LastNeeded() >= gl::screenDraws) return;
+    if (stalest->LastNeeded() >= gl::screenDraws) break;
     excess -= stalest->Bytes();
     freedBytes += stalest->Bytes();
     stalest->Unload();
     if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
+  }
+  // The driver has just been given the picture of the screen, and is busy drawing it.
+  if (std::exchange(isReleased, false)) {
+    LetDriverLetGo();
+    ReturnFreedMemory();
   }
 }
 
@@ -351,7 +392,12 @@ void ReleaseUnusedTextures() {
   for (const Texture* texture : std::vector(reloadable.begin(), reloadable.end())) {
     if (texture->LastNeeded() < gl::screenDraws) texture->Unload();
   }
-  ReturnFreedMemory();
+  // The driver lets go of what it drew only after the next picture of the screen.
+  if (std::exchange(isDeviceFreed, false)) {
+    isReleased = true;
+  } else {
+    ReturnFreedMemory();
+  }
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 
 #include <cstring>
 
@@ -219,6 +221,16 @@ TEST_F(Render, AnEnlargedSpriteIsDrawnFromItsSharpPage) {
   }
 }
 
+/// What the program, the driver with it, has allocated and not freed.
+double Allocated() {
+#if __has_feature(address_sanitizer)
+  return double(__sanitizer_get_current_allocated_bytes());
+#else
+  const auto info = mallinfo2();
+  return double(info.uordblks + info.hblkhd);
+#endif
+}
+
 /// A sprite on a texture of 5.3 MB, with its mipmaps, that counts its loads.
 struct CountedArt {
   CountedArt() { renderer->SetSprite(Sprite::Create(&texture, {0.5f, 0.5f}, kPixelsPerUnit)); }
@@ -268,6 +280,29 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   EXPECT_EQ(stale.loads, 2);
   EXPECT_EQ(outOfView.loads, 1);
   EXPECT_EQ(recent.loads, 1);
+}
+
+TEST_F(Render, ReleasedArtIsGivenBackByTheDriverToo) {
+  // Pictures of the screen as the window draws them, each after one for a second camera, over a
+  // backdrop that keeps the driver busy for a while.
+  RenderTarget screen(1280, 720);
+  const auto mirror = Add<Camera>({0, 0, -10});
+  mirror->SetTarget(MakeAsset<RenderTarget>(mirror, 320, 180));
+  const auto draw = [&] {
+    DrawScreen(screen);
+    FinishDrawing();
+  };
+  const CountedArt backdrop;
+  std::array<CountedArt, 4> art;
+  for (int picture = 0; picture < 3; ++picture) draw();
+  mirror->SetEnabled(false);
+  for (CountedArt& each : art) each.renderer->SetEnabled(false);
+  for (int picture = 0; picture < 3; ++picture) draw();
+
+  const double before = Allocated();
+  ReleaseUnusedTextures();
+  draw();
+  EXPECT_GT(before - Allocated(), 3.5 * 4'000'000);
 }
 
 TEST_F(Render, ArtOutOfViewWaitsNearestFirstWithinTheBudgetAndAPhotoLoadsTheRestAhead) {
