@@ -6,6 +6,7 @@
 #include "common/extensions.h"
 #include "engine/collision/collider.h"
 #include "engine/platform/gallery.h"
+#include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
@@ -36,22 +37,23 @@ constexpr float kFlashInSeconds = 0.1f;
 constexpr float kFlashOutSeconds = 0.25f;
 constexpr float kPopUpSeconds = 0.5f;
 constexpr Vector3 kTinyPopUp{0.075f};
-/// Of the art that the budget let go, decoded a frame before a picture is taken: a few
-/// milliseconds each.
+/// Of the art that the budget let go, decoded and given to the device a frame, behind the flash
+/// before the picture is drawn: a few milliseconds each.
 constexpr int kPagesPerFrame = 4;
+/// A photo is drawn a band of rows a frame, each about a screen's worth of pixels.
+constexpr int kBandsPerPhoto = 8;
 
 /// The scroller's collider spans the room.
 Ref<engine::BoxCollider> ExtentOf(Ref<InteractiveSystem> room) {
   return room->ScrollingListner()->MainCollider();
 }
 
-/// Decodes what `camera` shows of the room, over as many frames as that takes, and leaves the frame
-/// of the picture free of decoding.
-engine::Routine Prepare(Ref<engine::Camera> camera) {
-  for (bool isReady = false; camera && !isReady;) {
-    isReady = engine::PrepareView(*camera, kPagesPerFrame);
-    co_await engine::NextFrame();
-  }
+/// What `camera` sees now, to be drawn into `picture` later.
+engine::Recording Record(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
+  camera->SetTarget(picture);
+  engine::Recording recording = engine::RecordView(*camera);
+  camera->SetTarget(nullptr);
+  return recording;
 }
 
 void Shoot(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
@@ -60,14 +62,12 @@ void Shoot(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
   camera->SetTarget(nullptr);
 }
 
-/// Much quicker than making the mipmaps that showing the large picture itself would need. The
-/// copies go with the picture.
-Ref<engine::Texture> HalvedToFitScreen(Ref<engine::Texture> picture) {
-  if (picture->Width() <= engine::Screen::Width()) return picture;
+/// Much quicker than making the mipmaps that showing the large picture itself would need.
+Ref<engine::RenderTarget> Halved(Ref<const engine::Object> owner, Ref<engine::Texture> picture) {
   const auto half =
-      engine::MakeAsset<engine::RenderTarget>(picture, picture->Width() / 2, picture->Height() / 2);
+      engine::MakeAsset<engine::RenderTarget>(owner, picture->Width() / 2, picture->Height() / 2);
   engine::Blit(*picture, *half);
-  return HalvedToFitScreen(half);
+  return half;
 }
 
 engine::Image OpaquePixels(const engine::Texture& texture) {
@@ -173,29 +173,63 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     if (game) game->ToggleBackButtonInteraction(true);
   });
 
-  // Making so large a picture and drawing it each take a long frame, which the flash hides.
+  // The room as it is at the tap. So large a picture is drawn behind the flash a band a frame,
+  // and read back a frame later, when the device is done with it.
   const double roomWidth = ExtentOf(iSystem)->Size().x;
   const int height = static_cast<int>(kPhotoWidth / (roomWidth / kRoomHeight));
-  const auto photo = engine::MakeAsset<engine::RenderTarget>(iSystem, kPhotoWidth, height);
-  photo->Clear(engine::kBlack);
-  co_await Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds);
+  const Ref<InteractiveSystem> room = iSystem;
+  const auto photo = engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth, height);
+  const engine::Recording view = Record(screenshotCamera, photo);
+  const engine::Tween flash =
+      Tweens::NewSequence(cameraFlashImage)
+          .Append(Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds))
+          .Append(Tweens::Fade(cameraFlashImage, 0, kFlashOutSeconds));
+  const auto isLeft = [this, room] { return !iSystem || iSystem != room; };
+  // Making so large a picture takes a frame of its own.
   co_await engine::NextFrame();
-  co_await Prepare(screenshotCamera);
-  if (!iSystem) co_return;
-  Shoot(screenshotCamera, photo);
-  co_await Tweens::Fade(cameraFlashImage, 0, kFlashOutSeconds);
+  if (isLeft()) co_return;
+  photo->BindForDrawing();
+  do {
+    co_await engine::NextFrame();
+    if (isLeft()) co_return;
+  } while (!view.Prepare(kPagesPerFrame));
 
-  // The back key may have left the room meanwhile.
-  if (!iSystem) co_return;
-  tex = photo;
-  displayImage->SetTexture(HalvedToFitScreen(photo));
+  engine::Image pixels(kPhotoWidth, height);
+  const int bandRows = (height + kBandsPerPhoto - 1) / kBandsPerPhoto;
+  const auto readBack = [&](int top) {
+    engine::Image band = photo->ReadRows(top, std::min(bandRows, height - top));
+    band.MakeOpaque();
+    pixels.Paste(band, top);
+  };
+  for (int top = 0; top < height; top += bandRows) {
+    view.Prepare(0);
+    view.Draw(*photo, top, std::min(bandRows, height - top));
+    co_await engine::NextFrame();
+    if (isLeft()) co_return;
+    readBack(top);
+  }
+
+  // A picture that fits the screen, and its mipmaps for the pop-up's growth, a step a frame.
+  Ref<engine::Texture> fitted = photo;
+  while (fitted->Width() > engine::Screen::Width()) {
+    const Ref<engine::Texture> larger = std::exchange(fitted, Halved(room, fitted));
+    co_await engine::NextFrame();
+    if (isLeft()) co_return;
+    engine::Assets::Release(larger);
+  }
+  fitted->Bind(true);
+  co_await flash;
+  if (isLeft()) co_return;
+  tex = std::move(pixels);
+  shown = fitted;
+  displayImage->SetTexture(shown);
   DisplayNewScreenShotImageUI();
 }
 
 void ScreenShotCamera::DisplayNewScreenShotImageUI() {
   alphaBg->SetActive(true);
   ssBg->SetActive(true);
-  FitInParent(displayImage->GetRect(), tex->Size());
+  FitInParent(displayImage->GetRect(), {tex->Width(), tex->Height()});
   ssBg->SetLocalScale(kTinyPopUp);
   Tweens::Scale(ssBg, Vector3{1}, kPopUpSeconds);
   PlaySound("photo_show");
@@ -205,7 +239,7 @@ void ScreenShotCamera::DisplayNewScreenShotImageUI() {
 void ScreenShotCamera::SaveImageToDevice() {
   if (!awaitsAnswer) return;
   ResetUIOnComplete();
-  engine::Gallery::Save(OpaquePixels(*tex), "Dwelloro ScreenShots", PhotoName());
+  engine::Gallery::Save(std::move(*tex), "Dwelloro ScreenShots", PhotoName());
   SendFeedback("Pass");
 }
 
@@ -221,7 +255,8 @@ void ScreenShotCamera::ResetUIOnComplete() {
   Tweens::Scale(ssBg, kTinyPopUp, kPopUpSeconds).SetOwner(this).OnComplete([this] {
     ssBg->SetActive(false);
     alphaBg->SetActive(false);
-    engine::Assets::Release(std::exchange(tex, nullptr));
+    tex.reset();
+    engine::Assets::Release(std::exchange(shown, nullptr));
   });
 }
 

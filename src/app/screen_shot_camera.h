@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/button_slide.h"
+#include "engine/render/image.h"
 
 namespace engine {
 class Camera;
@@ -61,7 +64,10 @@ class ScreenShotCamera : public engine::Component {
   Ref<engine::Camera> thumbnailCamera;
   engine::RoutineHandle captureRoutine;
   ButtonSlide slide;
-  Ref<engine::Texture> tex;
+  /// The photo, opaque, while its pop-up is up.
+  std::optional<engine::Image> tex;
+  /// The same, small enough for the screen.
+  Ref<engine::Texture> shown;
   bool awaitsAnswer = false;
 };
 

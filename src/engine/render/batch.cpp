@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 
 #include "engine/core/app_static.h"
 #include "engine/core/guard.h"
+#include "engine/render/drawing.h"
 #include "engine/render/gl.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -43,6 +45,13 @@ float Spread(const Quad& quad) {
   return std::abs(a.x * b.y - a.y * b.x);
 }
 
+template <class... Visit>
+struct Overloaded : Visit... {
+  using Visit::operator()...;
+};
+template <class... Visit>
+Overloaded(Visit...) -> Overloaded<Visit...>;
+
 Rect Around(const Quad& quad) {
   Rect bounds{quad[0], quad[0]};
   for (const Vector2& corner : quad) {
@@ -55,6 +64,19 @@ Rect Around(const Quad& quad) {
 
 Batch::Batch(const Texture* target, const Rect& viewport, const Rect& view)
     : target(target), viewport(viewport), plainShader(StockShader("shaders/sprite")), inputs{view} {
+  Begin(viewport);
+}
+
+Batch::Batch(Recording& recording, const Rect& viewport, const Rect& view)
+    : target(nullptr),
+      recording(&recording),
+      viewport(viewport),
+      plainShader(StockShader("shaders/sprite")),
+      inputs{view} {
+  recording.viewport = viewport;
+}
+
+void Batch::Begin(const Rect& viewport) {
   glViewport(viewport.min.x, viewport.min.y, viewport.Width(), viewport.Height());
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -71,6 +93,55 @@ Batch::Batch(const Texture* target, const Rect& viewport, const Rect& view)
   attribute(1, 2, offsetof(Vertex, uv));
   attribute(2, 2, offsetof(Vertex, local));
   attribute(3, 4, offsetof(Vertex, color));
+}
+
+void Batch::Apply(const pass::Step& step, const std::optional<glm::ivec4>& band) {
+  const auto apply = Overloaded{
+      [](const pass::Program& program) { program.shader->Use(program.inputs); },
+      [](const pass::Uniforms& uniforms) {
+        Guard(uniforms.fallback, [&] {
+          uniforms.shader->SetProperties(uniforms.own, *uniforms.shared, *uniforms.fallback);
+        });
+      },
+      [](const pass::Stencil& stencil) {
+        if (!stencil.test) return glDisable(GL_STENCIL_TEST);
+        glEnable(GL_STENCIL_TEST);
+        if (stencil.clear) glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilFunc(stencil.compare, stencil.value, ~0u);
+        glStencilOp(GL_KEEP, GL_KEEP, stencil.onPass);
+      },
+      [&](const pass::Scissor& scissor) {
+        std::optional<glm::ivec4> area = scissor.pixels;
+        if (area && band) {
+          const glm::ivec2 low = glm::max(glm::ivec2(*area), glm::ivec2(*band));
+          const glm::ivec2 high = glm::min(glm::ivec2(*area) + glm::ivec2(area->z, area->w),
+                                           glm::ivec2(*band) + glm::ivec2(band->z, band->w));
+          area = glm::ivec4(low, glm::max(high - low, 0));
+        }
+        if (!area) area = band;
+        if (!area) return glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area->x, area->y, area->z, area->w);
+      },
+      [](const pass::Quads& quads) {
+        Guard(quads.texture, [&] {
+          quads.texture->Bind(quads.shrunk);
+          glBufferData(GL_ARRAY_BUFFER, quads.vertices.size() * sizeof(Vertex),
+                       quads.vertices.data(), GL_STREAM_DRAW);
+          glDrawArrays(GL_TRIANGLES, 0, quads.vertices.size());
+        });
+      },
+  };
+  std::visit(apply, step);
+}
+
+void Batch::Send(pass::Step step) {
+  if (!recording) return Apply(step);
+  if (auto* uniforms = std::get_if<pass::Uniforms>(&step)) {
+    if (uniforms->own) uniforms->own = recording->Keep(*uniforms->own);
+    uniforms->shared = recording->Keep(*uniforms->shared);
+  }
+  recording->steps.push_back(std::move(step));
 }
 
 void Batch::Draw(Renderer& renderer, Color light, std::span<const SpriteMask* const> masks) {
@@ -100,7 +171,7 @@ void Batch::Use(const Shader& next, Color light) {
   Flush();
   shader = &next;
   inputs.light = light;
-  shader->Use(inputs);
+  Send(pass::Program{shader, inputs});
 }
 
 void Batch::UseMaterial(const Renderer& renderer, Color light) {
@@ -109,8 +180,8 @@ void Batch::UseMaterial(const Renderer& renderer, Color light) {
   inputs.spriteUv = sprite ? sprite->PageUv() : kWholeTexture;
   inputs.localBounds = renderer.LocalBounds();
   Use(Shader::Of(*material.Shader(), &renderer.Properties(), material.Properties()), light);
-  shader->SetProperties(&renderer.Properties(), material.Properties(),
-                        sprite ? *sprite->GetTexture() : tools->white);
+  const Ref<const Texture> fallback = sprite ? sprite->GetTexture().Get() : &tools->white;
+  Send(pass::Uniforms{shader, &renderer.Properties(), &material.Properties(), fallback});
 }
 
 void Batch::SetMasks(MaskInteraction interaction, std::span<const SpriteMask* const> masks) {
@@ -119,20 +190,23 @@ void Batch::SetMasks(MaskInteraction interaction, std::span<const SpriteMask* co
   if (interaction == masking && !isStale) return;
   Flush();
   masking = interaction;
-  if (!isMasked) return glDisable(GL_STENCIL_TEST);
-  glEnable(GL_STENCIL_TEST);
+  if (!isMasked) return Send(pass::Stencil{});
   if (isStale) WriteStencil(masks);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  glStencilFunc(interaction == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL,
-                stencilValue, ~0u);
+  Send(pass::Stencil{
+      .test = true,
+      .compare = GLenum(interaction == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL),
+      .value = stencilValue,
+      .onPass = GL_KEEP});
 }
 
 void Batch::WriteStencil(std::span<const SpriteMask* const> masks) {
   // Each set of masks gets a value of its own, which saves clearing the one before.
   stencilValue = stencilValue % kLastStencilValue + 1;
-  if (stencilValue == 1) glClear(GL_STENCIL_BUFFER_BIT);
-  glStencilFunc(GL_ALWAYS, stencilValue, ~0u);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  Send(pass::Stencil{.test = true,
+                     .clear = stencilValue == 1,
+                     .compare = GL_ALWAYS,
+                     .value = stencilValue,
+                     .onPass = GL_REPLACE});
   Use(StockShader("shaders/mask"), kWhite);
   for (const SpriteMask* mask : masks) mask->Draw(*this);
   Flush();
@@ -143,15 +217,14 @@ void Batch::SetClip(std::optional<Rect> worldArea) {
   if (worldArea == clip) return;
   Flush();
   clip = worldArea;
-  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  if (!clip) return Send(pass::Scissor{});
   const auto toPixel = [&](Vector2 point) {
     const Vector2 fraction = glm::clamp((point - inputs.view.min) / inputs.view.Size(), 0.f, 1.f);
     return glm::ivec2(glm::round(viewport.min + fraction * viewport.Size()));
   };
   const glm::ivec2 corner = toPixel(clip->min);
   const glm::ivec2 size = glm::max(toPixel(clip->max) - corner, 0);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(corner.x, corner.y, size.x, size.y);
+  Send(pass::Scissor{glm::ivec4(corner, size)});
 }
 
 float Batch::PixelsPerLocalUnit() const {
@@ -185,14 +258,93 @@ void Batch::DrawQuad(const Texture* shown, const Quad& corners, const Quad& uvs,
 
 void Batch::Flush() {
   if (texture && !vertices.empty()) {
-    Guard(texture, [&] {
-      texture->Bind(shrunk);
-      glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(),
-                   GL_STREAM_DRAW);
-      glDrawArrays(GL_TRIANGLES, 0, vertices.size());
-    });
+    if (recording) {
+      recording->pictures.emplace_back(texture, shrunk);
+      recording->steps.emplace_back(pass::Quads{texture, shrunk, vertices});
+    } else {
+      // The vertices lend their storage, which the next quads use again.
+      pass::Step quads = pass::Quads{texture, shrunk, std::move(vertices)};
+      Apply(quads);
+      vertices = std::move(std::get<pass::Quads>(quads).vertices);
+    }
   }
   vertices.clear();
+}
+
+Recording::Recording() = default;
+Recording::Recording(Recording&&) noexcept = default;
+Recording& Recording::operator=(Recording&&) noexcept = default;
+Recording::~Recording() = default;
+
+const PropertyBlock* Recording::Keep(const PropertyBlock& block) {
+  return &blocks.emplace_back(block);
+}
+
+void Recording::Freeze() {
+  std::map<const Texture*, const Texture*> copied;
+  const auto frozen = [&](const Texture* picture) -> const Texture* {
+    if (!picture || picture->CanLoadAgain()) return picture;
+    auto [found, isNew] = copied.try_emplace(picture, nullptr);
+    if (!isNew) return found->second;
+    auto& copy = copies.emplace_back(
+        std::make_unique<RenderTarget>(picture->Width(), picture->Height(), picture->filter));
+    copy->repeats = picture->repeats;
+    copy->pixelsPerUnit = picture->pixelsPerUnit;
+    Blit(*picture, *copy);
+    return found->second = copy.get();
+  };
+  // Each picture once, shown small if it is anywhere, as it then needs its mipmaps.
+  std::map<const Texture*, bool> shown;
+  for (pass::Step& step : steps) {
+    if (auto* quads = std::get_if<pass::Quads>(&step)) {
+      quads->texture = frozen(quads->texture.Get());
+      shown[quads->texture.Get()] |= quads->shrunk;
+    } else if (auto* uniforms = std::get_if<pass::Uniforms>(&step)) {
+      uniforms->fallback = frozen(uniforms->fallback.Get());
+      if (uniforms->fallback) shown.try_emplace(uniforms->fallback.Get(), false);
+    }
+  }
+  for (PropertyBlock& block : blocks) {
+    block.ChangeTextures([&](Ref<Texture>& texture) {
+      // The copies are this recording's own, which nothing else changes.
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
+      texture = const_cast<Texture*>(frozen(texture.Get()));
+      if (texture) shown.try_emplace(texture.Get(), false);
+    });
+  }
+  pictures.assign(shown.begin(), shown.end());
+}
+
+bool Recording::Prepare(int most) const {
+  bool isReady = true;
+  for (const auto& [picture, shrunk] : pictures) {
+    Guard(picture, [&] {
+      int keepOnly = 0;
+      picture->Prepare(keepOnly);
+      if (picture->IsReadyToBind(shrunk)) return;
+      if (most == 0) {
+        isReady = false;
+        return;
+      }
+      --most;
+      picture->Bind(shrunk);
+    });
+  }
+  return isReady;
+}
+
+void Recording::Draw(RenderTarget& target, int top, int count) const {
+  target.BindForDrawing();
+  Batch::Begin(viewport);
+  const glm::ivec4 band{viewport.min.x, viewport.max.y - top - count, viewport.Width(), count};
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(band.x, band.y, band.z, band.w);
+  const Color& color = background;
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const pass::Step& step : steps) Batch::Apply(step, band);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -8,7 +11,82 @@
 
 namespace engine {
 
+class Camera;
+class RenderTarget;
 class SpriteMask;
+
+/// One corner of a quad, as the device gets it.
+struct DrawnVertex {
+  Vector2 world;
+  Vector2 uv;
+  Vector2 local;
+  Color color;
+};
+
+/// What a pass asks of the device, one change at a time.
+namespace pass {
+struct Program {
+  const Shader* shader;
+  ShaderInputs inputs;
+};
+struct Uniforms {
+  const Shader* shader;
+  const PropertyBlock* own;
+  const PropertyBlock* shared;
+  Ref<const Texture> fallback;
+};
+struct Stencil {
+  bool test = false;
+  bool clear = false;
+  unsigned compare = 0;
+  int value = 0;
+  unsigned onPass = 0;
+};
+/// Pixels x, y, width and height; nothing is clipped without them.
+struct Scissor {
+  std::optional<glm::ivec4> pixels;
+};
+struct Quads {
+  Ref<const Texture> texture;
+  bool shrunk = false;
+  std::vector<DrawnVertex> vertices;
+};
+using Step = std::variant<Program, Uniforms, Stencil, Scissor, Quads>;
+}  // namespace pass
+
+/// A pass kept as it was when it was drawn, to be given to the device later, a band of rows at a
+/// time: so a large picture can take several frames and still show one moment. Pictures that may
+/// change or go meanwhile are copied as they were; art is kept ready.
+class Recording {
+ public:
+  Recording();
+  Recording(Recording&&) noexcept;
+  Recording& operator=(Recording&&) noexcept;
+  ~Recording();
+
+  /// Decodes at most `most` pages of its art, and brings as many to the device, and keeps all of
+  /// it through the next two pictures of the screen. True when all of it is on the device.
+  bool Prepare(int most) const;
+  /// Into the rows `first` to `first + count` of `target`, counted from the bottom, which must be
+  /// of the size that it was recorded for.
+  void Draw(RenderTarget& target, int first, int count) const;
+
+ private:
+  friend class Batch;
+  friend Recording RecordView(const Camera& camera);
+
+  const PropertyBlock* Keep(const PropertyBlock& block);
+  /// Copies what may change before it is drawn.
+  void Freeze();
+
+  Rect viewport;
+  Color background;
+  std::vector<pass::Step> steps;
+  std::deque<PropertyBlock> blocks;
+  std::vector<std::unique_ptr<RenderTarget>> copies;
+  /// Each picture that it draws, and whether it is shown at under half its size anywhere.
+  std::vector<std::pair<Ref<const Texture>, bool>> pictures;
+};
 
 /// The painter of one pass. It gathers quads, and hands them to the device whenever the texture or
 /// the way of drawing changes.
@@ -17,6 +95,8 @@ class Batch final : public Painter {
   /// Draws `view`, a part of the world, on the pixels `viewport` of the bound framebuffer. That is
   /// `target`'s, or the window's when it is null.
   Batch(const Texture* target, const Rect& viewport, const Rect& view);
+  /// Into `recording` rather than to the device.
+  Batch(Recording& recording, const Rect& viewport, const Rect& view);
 
   /// `masks` are those that act on the renderer.
   void Draw(Renderer& renderer, Color light, std::span<const SpriteMask* const> masks);
@@ -30,14 +110,15 @@ class Batch final : public Painter {
   float PixelsPerLocalUnit() const override;
   void DrawQuad(const Texture* texture, const Quad& corners, const Quad& uvs, Color color) override;
 
- private:
-  struct Vertex {
-    Vector2 world;
-    Vector2 uv;
-    Vector2 local;
-    Color color;
-  };
+  /// Readies the device for a pass on the pixels `viewport` of the bound framebuffer.
+  static void Begin(const Rect& viewport);
+  /// `band` is the scissor of a pass drawn a band at a time.
+  static void Apply(const pass::Step& step, const std::optional<glm::ivec4>& band = {});
 
+ private:
+  using Vertex = DrawnVertex;
+
+  void Send(pass::Step step);
   void Use(const Shader& next, Color light);
   void UseMaterial(const Renderer& renderer, Color light);
   void SetMasks(MaskInteraction interaction, std::span<const SpriteMask* const> masks);
@@ -45,6 +126,7 @@ class Batch final : public Painter {
   bool IsShrunk(const Texture& shown, const Quad& world, const Quad& uvs) const;
 
   const Texture* target;
+  Recording* recording = nullptr;
   Rect viewport;
   const Shader& plainShader;
   const Shader* shader = nullptr;

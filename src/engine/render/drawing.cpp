@@ -64,6 +64,18 @@ void DrawView(const Camera& camera, RenderTarget& target) {
   DrawList(FilterOf(camera)).DrawWorld(batch, GlobalLight::Current());
 }
 
+Recording RecordView(const Camera& camera) {
+  Recording recording;
+  const Ref<RenderTarget> target = camera.Target();
+  recording.background = camera.BackgroundColor();
+  {
+    Batch batch(recording, AllOf(*target), camera.View());
+    DrawList(FilterOf(camera)).DrawWorld(batch, GlobalLight::Current());
+  }
+  recording.Freeze();
+  return recording;
+}
+
 bool PrepareView(const Camera& camera, int most) {
   return DrawList(FilterOf(camera)).Prepare(most);
 }

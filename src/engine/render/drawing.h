@@ -6,6 +6,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Recording;
 class RenderTarget;
 class Texture;
 
@@ -15,6 +16,8 @@ void Blit(const Texture& source, RenderTarget& target, const Material* material 
 
 /// What an extra camera sees.
 void DrawView(const Camera& camera, RenderTarget& target);
+/// What an extra camera sees now, to be drawn into its target later. Throws without a target.
+Recording RecordView(const Camera& camera);
 /// Decodes at most `most` pages of the art that `camera` would draw, and keeps all of it ready
 /// through the next two pictures of the screen, so that a picture taken after the next needn't wait
 /// for art that the budget let go. True when all of it is ready.

@@ -141,6 +141,14 @@ void Image::ShrinkToFit(int side) {
   *this = std::move(small);
 }
 
+void Image::Paste(const Image& rows, int top) {
+  if (rows.width != width || top < 0 || top + rows.height > height) {
+    throw std::invalid_argument(fmt::format("{}x{} rows do not fit at row {} of a {}x{} image",
+                                            rows.width, rows.height, top, width, height));
+  }
+  std::ranges::copy(rows.bytes, bytes.begin() + std::ptrdiff_t(top) * width * kChannels);
+}
+
 bool Image::IsOpaque() const {
   for (std::size_t i = kAlpha; i < bytes.size(); i += kChannels) {
     if (bytes[i] != kFull) return false;

@@ -34,6 +34,9 @@ class Image {
   /// Makes it no wider and no higher than `side`, keeping its shape. Each new pixel is the mean of
   /// those it covers, weighted by their opacity so that clear pixels darken no edge.
   void ShrinkToFit(int side);
+  /// Puts `rows`, as wide as this, over its own from the row `top` down. Throws where it doesn't
+  /// fit.
+  void Paste(const Image& rows, int top);
 
   std::uint8_t* Row(int y) { return &bytes[std::size_t(y) * width * kChannels]; }
   const std::uint8_t* Row(int y) const { return &bytes[std::size_t(y) * width * kChannels]; }

@@ -30,6 +30,12 @@ const PropertyBlock::Value* PropertyBlock::Find(std::string_view name) const {
   return found == values.end() ? nullptr : &found->second;
 }
 
+void PropertyBlock::ChangeTextures(const std::function<void(Ref<Texture>&)>& change) {
+  for (auto& [name, value] : values) {
+    if (auto* texture = std::get_if<Ref<Texture>>(&value)) change(*texture);
+  }
+}
+
 float PropertyBlock::GetFloat(std::string_view name) const { return ValueOr(Find(name), 0.f); }
 
 Vector4 PropertyBlock::GetVector(std::string_view name) const {

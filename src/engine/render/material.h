@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class PropertyBlock {
   Ref<Texture> GetTexture(std::string_view name) const;
   /// Null when it is not set.
   const Value* Find(std::string_view name) const;
+  /// Lets `change` replace each texture that is set.
+  void ChangeTextures(const std::function<void(Ref<Texture>&)>& change);
 
  private:
   void Set(std::string_view name, Value value);

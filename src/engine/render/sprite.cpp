@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <fstream>
+
 #include "engine/core/app_static.h"
 #include "engine/core/files.h"
 #include "engine/scene/schema.h"
@@ -13,6 +15,22 @@ Image ReadPage(const std::filesystem::path& file) {
   std::optional<Image> image = Image::FromPng(ReadFile(file).value_or(""));
   if (!image) throw ContentError("cannot read " + file.string());
   return std::move(*image);
+}
+
+/// From the header alone, which is much quicker than decoding; nothing when it is no PNG file.
+glm::ivec2 MeasurePage(const std::filesystem::path& file) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kHeader = kSignature + 16;
+  std::string start(kHeader, '\0');
+  std::ifstream(file, std::ios::binary).read(start.data(), kHeader);
+  if (!start.starts_with("\x89PNG\r\n\x1a\n") || start.substr(kSignature + 4, 4) != "IHDR")
+    return {};
+  const auto number = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(start[i]);
+    return int(std::min<std::uint32_t>(value, Image::kMaxSide + 1));
+  };
+  return {number(kSignature + 8), number(kSignature + 12)};
 }
 
 Rect UvOf(const Rect& area, const Texture& page) {
@@ -45,7 +63,10 @@ Ref<Sprite> Sprite::Create(Ref<Texture> texture, Vector2 pivot, float pixelsPerU
 void Sprite::OnLoaded() {
   const auto pageOf = [this](const std::string& name) {
     const std::filesystem::path path = BundleFile(name);
-    return &pages->try_emplace(path, [path] { return ReadPage(path); }).first->second;
+    return &pages
+                ->try_emplace(
+                    path, [path] { return ReadPage(path); }, [path] { return MeasurePage(path); })
+                .first->second;
   };
   page = pageOf(file);
   if (!sharpFile.empty()) sharpPage = pageOf(sharpFile);

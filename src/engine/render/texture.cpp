@@ -70,6 +70,14 @@ Image InDeviceForm(Image image) {
   return image;
 }
 
+/// Not premultiplied, and with the top row first.
+void FromDeviceForm(Image& image) {
+  FlipRows(image);
+  ChangeTranslucent(image, [](int value, int alpha) {
+    return std::min(kFull, (value * kFull + alpha / 2) / alpha);
+  });
+}
+
 void Upload(Image& image, int level) {
   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.Row(0));
@@ -173,7 +181,8 @@ Image ReadBack(GLuint texture, glm::ivec2 size) {
 
 Texture::Texture(Image image) { SetImage(std::move(image)); }
 
-Texture::Texture(std::function<Image()> load) : load(std::move(load)) {}
+Texture::Texture(std::function<Image()> load, std::function<glm::ivec2()> measure)
+    : load(std::move(load)), measure(std::move(measure)) {}
 
 Texture::Texture(int width, int height) : size(width, height) {
   if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) {
@@ -198,6 +207,7 @@ void Texture::SetImage(Image image) {
 }
 
 glm::ivec2 Texture::Pixels() const {
+  if (size.x == 0 && measure) size = measure();
   if (size.x == 0) {
     pending = load();
     size = {pending->Width(), pending->Height()};
@@ -323,10 +333,7 @@ Image Texture::ToImage() const {
   if (pending) return *pending;
   if (load) return load();
   Image image = ReadBack(Handle(), size);
-  FlipRows(image);
-  ChangeTranslucent(image, [](int value, int alpha) {
-    return std::min(kFull, (value * kFull + alpha / 2) / alpha);
-  });
+  FromDeviceForm(image);
   return image;
 }
 
@@ -368,6 +375,16 @@ void RenderTarget::BindForDrawing() {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   PixelsChanged();
+}
+
+Image RenderTarget::ReadRows(int top, int count) const {
+  Image image(Width(), count);
+  WithFramebufferOf(Handle(), [&] {
+    glReadPixels(0, Height() - top - count, Width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Row(0));
+  });
+  FromDeviceForm(image);
+  return image;
 }
 
 void TrimTextures() {

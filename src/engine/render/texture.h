@@ -21,8 +21,9 @@ enum class Filter { Smooth, Point };
 class Texture : public Asset {
  public:
   explicit Texture(Image image);
-  /// Calls `load` when the pixels are first needed, and again after they were released.
-  explicit Texture(std::function<Image()> load);
+  /// Calls `load` when the pixels are first needed, and again after they were released. `measure`,
+  /// if there is one, gives the size without them.
+  explicit Texture(std::function<Image()> load, std::function<glm::ivec2()> measure = nullptr);
   ~Texture() override;
 
   /// Empty for bytes that are no PNG image. Lives as long as `owner`: see `Assets::Keep`. Shrunk to
@@ -55,6 +56,13 @@ class Texture : public Asset {
   /// whatever the budget, and decodes it unless `loadsLeft` is down to 0, counting it down. False
   /// while it is not decoded.
   bool Prepare(int& loadsLeft) const;
+  /// Its pixels are art that loads again the same when needed, rather than pixels held or drawn
+  /// here, which may change or go.
+  bool CanLoadAgain() const { return load && !IsDrawnInto(); }
+  /// On the device, with the mipmaps that `Bind(shrunk)` needs.
+  bool IsReadyToBind(bool shrunk) const {
+    return handle != 0 && !pending && (!shrunk || filter != Filter::Smooth || hasMipmaps);
+  }
 
   Filter filter = Filter::Smooth;
   bool repeats = false;
@@ -85,6 +93,7 @@ class Texture : public Asset {
   void Unload() const;
 
   std::function<Image()> load;
+  std::function<glm::ivec2()> measure;
   mutable std::optional<Image> pending;
   mutable glm::ivec2 size{0};
   mutable unsigned handle = 0;
@@ -103,6 +112,8 @@ class RenderTarget final : public Texture {
   void Clear(Color color = kClear);
   /// Makes it what the device draws into.
   void BindForDrawing();
+  /// The rows `top` to `top + count`, counted from the top, as `ToImage` gives them.
+  Image ReadRows(int top, int count) const;
 
  protected:
   bool IsDrawnInto() const override { return true; }

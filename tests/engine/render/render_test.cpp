@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
@@ -330,6 +331,57 @@ TEST_F(Render, ArtOutOfViewWaitsNearestFirstWithinTheBudgetAndAPhotoLoadsTheRest
     if (i >= 16) EXPECT_EQ(row[i].loads, 2) << i;
     EXPECT_EQ(row[i].loads, prepared[i]) << i;
   }
+}
+
+TEST_F(Render, AViewRecordedAndDrawnLaterABandAtATimeIsTheViewAsItWasRecorded) {
+  // Masks, a material, text-like pictures held in memory and one drawn into, all as recorded.
+  const auto sheet = Show("square", {0, 0, 0}, kRed);
+  sheet->SetSize({6, 4});
+  sheet->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  Add<SpriteMask>({1, 0, 0})->SetSprite(Shape("disc"));
+  const auto mover = Show("flag", {-1.5f, 0.5f, -1});
+  const auto wall = Show("square", {1.5f, -1, -2});
+  wall->SetMaterial(Stock("Paper"));
+  const auto held = MakeAsset<Texture>(wall, Image(4, 4, kGreen));
+  Add<SpriteRenderer>({-2, -1.5f, -3})->SetSprite(Sprite::Create(held, {0.5f, 0.5f}, 4));
+  const auto drawnInto = MakeAsset<RenderTarget>(wall, 8, 8);
+  drawnInto->Clear(kBlue);
+  Add<SpriteRenderer>({2, 1.5f, -3})->SetSprite(Sprite::Create(drawnInto, {0.5f, 0.5f}, 8));
+
+  const auto camera = Add<Camera>({0, 0, -10});
+  camera->SetOrthographicSize(2);
+  const auto picture = MakeAsset<RenderTarget>(camera, 120, 80);
+  camera->SetTarget(picture);
+  camera->Render();
+  const Image expected = picture->ToImage();
+  const Recording recording = RecordView(*camera);
+  camera->SetTarget(nullptr);
+
+  mover->GetNode()->SetPosition({1, 1, -1});
+  sheet->SetColor(kWhite);
+  drawnInto->Clear(kRed);
+  picture->Clear(kBlack);
+  player.Screenshot();
+  EXPECT_TRUE(recording.Prepare(1));
+  recording.Draw(*picture, 0, 30);
+  EXPECT_EQ(picture->ReadRows(30, 50).Pixel(60, 0).Hex(), kBlack.Hex()) << "only its band";
+  player.Screenshot();
+  recording.Draw(*picture, 30, 30);
+  recording.Draw(*picture, 60, 20);
+  const Image drawn = picture->ToImage();
+  camera->SetTarget(picture);
+  camera->Render();
+  const Image now = picture->ToImage();
+  const auto differing = [&](const Image& image) {
+    int count = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) count += image.Pixel(x, y) != expected.Pixel(x, y);
+    }
+    return count;
+  };
+  EXPECT_EQ(differing(drawn), 0);
+  EXPECT_GT(differing(now), 2000) << "what changed since shows in a picture drawn now";
+  EXPECT_EQ(picture->ReadRows(20, 1).Pixel(7, 0), now.Pixel(7, 20));
 }
 
 TEST(Png, SurvivesARoundTripAndRefusesWhatIsCorruptOrHuge) {
