@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -78,6 +79,20 @@ Recording RecordView(const Camera& camera) {
 
 bool PrepareView(const Camera& camera, int most) {
   return DrawList(FilterOf(camera)).Prepare(most);
+}
+
+bool PrepareArt(const Node& branch, int& most) {
+  if (!branch.ActiveSelf()) return true;
+  bool isReady = true;
+  for (const auto& component : branch.OwnedComponents()) {
+    const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+    const Sprite* sprite = renderer && renderer->Enabled() ? renderer->ShadedSprite() : nullptr;
+    if (const Ref<Texture> page = sprite ? sprite->Page() : nullptr) {
+      isReady = page->Prepare(most) && isReady;
+    }
+  }
+  for (const auto& child : branch.OwnedChildren()) isReady = PrepareArt(*child, most) && isReady;
+  return isReady;
 }
 
 void DrawScreen(RenderTarget& target) {

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class Node;
 class Material;
 class Recording;
 class RenderTarget;
@@ -22,6 +23,11 @@ Recording RecordView(const Camera& camera);
 /// through the next two pictures of the screen, so that a picture taken after the next needn't wait
 /// for art that the budget let go. True when all of it is ready.
 bool PrepareView(const Camera& camera, int most);
+
+/// Decodes at most `most` pages of the art that `branch` shows, counting them down, and keeps it
+/// all through the next two pictures of the screen: for something about to be made from a template,
+/// or about to be shown. True when all of it is decoded.
+bool PrepareArt(const Node& branch, int& most);
 
 /// What the player sees: the main camera's view with the overlays on it.
 void DrawScreen(RenderTarget& target);

@@ -5,6 +5,7 @@
 #include "app/asset_loader.h"
 #include "common/layers.h"
 #include "engine/animation/tween.h"
+#include "engine/render/drawing.h"
 #include "engine/render/sprite_renderer.h"
 #include "entities/interactive_system.h"
 #include "palettes/build/creator_content.h"
@@ -25,6 +26,8 @@ Ref<T> LoadOrThrow(const std::string& guid) {
 
 engine::Routine PaletteWrapper::LoadAsync() {
   if (loadedObject) co_return;
+  // A page of art a frame, so that the frame that shows a card need not decode one or two.
+  for (int most = 1; !PrepareArt(most); most = 1) co_await engine::NextFrame();
   try {
     Load();
   } catch (const std::exception& error) {
@@ -120,6 +123,11 @@ void EntityPaletteWrapper::Load() {
   card = engine::Instantiate(creatorContent->card, parentTransform);
   card->SetLocalPosition({0, yOffset, kCardDepth});
   ShowPreview(std::max(loadedObject->Width(), loadedObject->Height()), kPreviewSize, 0);
+}
+
+bool EntityPaletteWrapper::PrepareArt(int& most) const {
+  const Ref<IObject> preview = AssetLoader::LoadAssetByGUID<IObject>(container.guid);
+  return !preview || engine::PrepareArt(*preview->GetNode(), most);
 }
 
 void BgPaletteWrapper::Load() {

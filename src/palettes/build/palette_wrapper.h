@@ -40,6 +40,9 @@ class PaletteWrapper : public engine::Object {
 
   /// Sets `loadedObject` and shows it, or throws.
   virtual void Load() = 0;
+  /// Decodes at most `most` pages of the preview's art, counting them down, before it is made.
+  /// True when none is left.
+  virtual bool PrepareArt(int& most) const { return true; }
   /// Shrinks the preview until `extent` is at most `limit`, centres it on the card and lets it grow
   /// there from `startScale`.
   void ShowPreview(float extent, float limit, float startScale);
@@ -69,6 +72,7 @@ class EntityPaletteWrapper final : public PaletteWrapper {
 
  private:
   void Load() override;
+  bool PrepareArt(int& most) const override;
 };
 
 /// A paper's card.
