@@ -317,8 +317,9 @@ void Recording::Freeze() {
 
 bool Recording::Prepare(int most) const {
   bool isReady = true;
-  for (const auto& [picture, shrunk] : pictures) {
-    Guard(picture, [&] {
+  for (const auto& use : pictures) {
+    const bool shrunk = use.second;
+    Guard(use.first, [&, picture = use.first] {
       int keepOnly = 0;
       picture->Prepare(keepOnly);
       if (picture->IsReadyToBind(shrunk)) return;
