@@ -61,15 +61,18 @@ Ref<Sprite> Sprite::Create(Ref<Texture> texture, Vector2 pivot, float pixelsPerU
 }
 
 void Sprite::OnLoaded() {
-  const auto pageOf = [this](const std::string& name) {
+  const auto pageOf = [this](const std::string& name, bool isSharp) {
     const std::filesystem::path path = BundleFile(name);
+    // A sharp page is drawn only enlarged, as in a photo, which lays the whole room out at once.
+    std::function<glm::ivec2()> measure;
+    if (isSharp) measure = [path] { return MeasurePage(path); };
     return &pages
                 ->try_emplace(
-                    path, [path] { return ReadPage(path); }, [path] { return MeasurePage(path); })
+                    path, [path] { return ReadPage(path); }, measure)
                 .first->second;
   };
-  page = pageOf(file);
-  if (!sharpFile.empty()) sharpPage = pageOf(sharpFile);
+  page = pageOf(file, false);
+  if (!sharpFile.empty()) sharpPage = pageOf(sharpFile, true);
 }
 
 Ref<Texture> Sprite::GetTexture() const {

@@ -207,7 +207,11 @@ void Texture::SetImage(Image image) {
 }
 
 glm::ivec2 Texture::Pixels() const {
-  if (size.x == 0 && measure) size = measure();
+  // Measured, it is still to be read, as the budget needs to know.
+  if (size.x == 0 && measure) {
+    if (measured.x == 0) measured = measure();
+    if (measured.x != 0) return measured;
+  }
   if (size.x == 0) {
     pending = load();
     size = {pending->Width(), pending->Height()};
@@ -220,6 +224,7 @@ unsigned Texture::Handle(bool withMipmaps) const {
   gl::Require();
   Pixels();
   if (load && !pending) pending = load();
+  if (pending) size = {pending->Width(), pending->Height()};
   withMipmaps = withMipmaps && pending && !IsDrawnInto();
   if (handle != 0 && (hasMipmaps || withMipmaps) && !IsDrawnInto()) {
     // Storage for all levels is made once for good.

@@ -96,6 +96,7 @@ class Texture : public Asset {
   std::function<glm::ivec2()> measure;
   mutable std::optional<Image> pending;
   mutable glm::ivec2 size{0};
+  mutable glm::ivec2 measured{0};
   mutable unsigned handle = 0;
   mutable bool hasMipmaps = false;
   mutable std::uint64_t lastShown = 0;
