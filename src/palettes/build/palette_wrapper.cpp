@@ -26,8 +26,10 @@ Ref<T> LoadOrThrow(const std::string& guid) {
 
 engine::Routine PaletteWrapper::LoadAsync() {
   if (loadedObject) co_return;
-  // A page of art a frame, so that the frame that shows a card need not decode one or two.
-  for (int most = 1; !PrepareArt(most); most = 1) co_await engine::NextFrame();
+  // A page of art a frame, so that the frame that shows a card need not decode one or two. A
+  // hidden palette's cards wait for their art like all that is out of view, within its budget.
+  const auto isShown = [this] { return creatorContent->palette->IsShowing == State::Visible; };
+  for (int most = 1; isShown() && !PrepareArt(most); most = 1) co_await engine::NextFrame();
   try {
     Load();
   } catch (const std::exception& error) {
