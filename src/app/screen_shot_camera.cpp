@@ -180,6 +180,7 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   const Ref<InteractiveSystem> room = iSystem;
   const auto photo = engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth, height);
   const engine::Recording view = Record(screenshotCamera, photo);
+  engine::Image pixels(kPhotoWidth, height);
   const engine::Tween flash =
       Tweens::NewSequence(cameraFlashImage)
           .Append(Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds))
@@ -194,7 +195,6 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     if (isLeft()) co_return;
   } while (!view.Prepare(kPagesPerFrame));
 
-  engine::Image pixels(kPhotoWidth, height);
   const int bandRows = (height + kBandsPerPhoto - 1) / kBandsPerPhoto;
   const auto readBack = [&](int top) {
     engine::Image band = photo->ReadRows(top, std::min(bandRows, height - top));
