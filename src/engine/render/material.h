@@ -31,6 +31,8 @@ class PropertyBlock {
   const Value* Find(std::string_view name) const;
   /// Lets `change` replace each texture that is set.
   void ChangeTextures(const std::function<void(Ref<Texture>&)>& change);
+  /// All that are set, by name.
+  const auto& All() const { return values; }
 
  private:
   void Set(std::string_view name, Value value);

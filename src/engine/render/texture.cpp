@@ -37,6 +37,8 @@ struct Keeping {
   std::uint64_t picture = 0;
   std::int64_t bytes = 0;
 } keeping;
+/// See `NoteBoundTextures`.
+std::vector<Ref<const Texture>>* noted = nullptr;
 
 /// The allocator would otherwise sit on the holes that textures leave.
 void ReturnFreedMemory() {
@@ -204,6 +206,7 @@ void Texture::SetImage(Image image) {
   pending = std::move(image);
   load = nullptr;
   reloadable.erase(this);
+  ++changes;
 }
 
 glm::ivec2 Texture::Pixels() const {
@@ -308,6 +311,7 @@ void Texture::Bind(bool shrunk) const {
   if (mipmapped && !hasMipmaps && load && !pending && !IsDrawnInto()) pending = load();
   glBindTexture(GL_TEXTURE_2D, Handle(mipmapped));
   lastShown = gl::screenDraws;
+  if (noted) noted->push_back(this);
   const GLint sampling = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
   if (mipmapped && !std::exchange(hasMipmaps, true)) {
     Image pixels = ReadBack(handle, size);
@@ -380,6 +384,26 @@ void RenderTarget::BindForDrawing() {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   PixelsChanged();
+  CountChange();
+}
+
+void RenderTarget::CopyOnto(const Rect& area) const {
+  if (framebuffer == 0) return;
+  GLint drawnInto = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, Width(), Height(), area.min.x, area.min.y, area.max.x, area.max.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawnInto);
+}
+
+void NoteBoundTextures(std::vector<Ref<const Texture>>* bound) { noted = bound; }
+
+void CountAsShown(const std::vector<Ref<const Texture>>& textures) {
+  for (const Ref<const Texture>& texture : textures) {
+    if (texture) texture->lastShown = gl::screenDraws;
+  }
 }
 
 Image RenderTarget::ReadRows(int top, int count) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/scene/assets.h"
@@ -41,7 +42,11 @@ class Texture : public Asset {
   void Reload() {
     Unload();
     pending.reset();
+    ++changes;
   }
+  /// Counts the times that its picture was replaced or drawn into, so that a copy of what it
+  /// showed can tell when it is out of date.
+  std::uint64_t Changes() const { return changes; }
   /// Reads the pixels back.
   Image ToImage() const;
 
@@ -77,12 +82,15 @@ class Texture : public Asset {
   unsigned Handle(bool withMipmaps = false) const;
   bool IsOnDevice() const { return handle != 0; }
   void PixelsChanged() const { hasMipmaps = false; }
+  /// For `Changes`.
+  void CountChange() { ++changes; }
   /// A framebuffer may be attached to it, so it keeps its device name and its storage.
   virtual bool IsDrawnInto() const { return false; }
 
  private:
   friend void TrimTextures();
   friend void ReleaseUnusedTextures();
+  friend void CountAsShown(const std::vector<Ref<const Texture>>& textures);
 
   glm::ivec2 Pixels() const;
   std::int64_t Bytes() const;
@@ -101,6 +109,7 @@ class Texture : public Asset {
   mutable bool hasMipmaps = false;
   mutable std::uint64_t lastShown = 0;
   mutable std::uint64_t lastKept = 0;
+  std::uint64_t changes = 0;
 };
 
 /// A texture that cameras and `Blit` draw into; clear at first.
@@ -115,6 +124,9 @@ class RenderTarget final : public Texture {
   void BindForDrawing();
   /// The rows `top` to `top + count`, counted from the top, as `ToImage` gives them.
   Image ReadRows(int top, int count) const;
+  /// Copies all of it onto `area` of the framebuffer that the device draws into, pixel for pixel:
+  /// much quicker than drawing it.
+  void CopyOnto(const Rect& area) const;
 
  protected:
   bool IsDrawnInto() const override { return true; }
@@ -123,6 +135,13 @@ class RenderTarget final : public Texture {
   unsigned framebuffer = 0;
   unsigned stencil = 0;
 };
+
+/// From now on adds each texture bound for drawing to `bound`, until called with null: for a
+/// picture that keeps a copy of what they showed.
+void NoteBoundTextures(std::vector<Ref<const Texture>>* bound);
+/// Counts them as shown in this picture of the screen, as if drawn again, so that the art budget
+/// keeps them as it would.
+void CountAsShown(const std::vector<Ref<const Texture>>& textures);
 
 /// Frees the pages of packed art that the last picture on the screen neither showed nor kept ready.
 /// They load again when they are next drawn.
