@@ -73,34 +73,47 @@ void DrawList::Sort(Group& group) {
   });
 }
 
-void DrawList::Draw(const Item& item, const Group& group, Batch& batch, Color light) {
+void DrawList::InOrder(const Item& item, const Group& group, Color light,
+                       std::vector<Drawn>& order) {
   if (item.group) {
     Sort(*item.group);
-    for (const Item& member : item.group->items) Draw(member, *item.group, batch, light);
+    for (const Item& member : item.group->items) InOrder(member, *item.group, light, order);
     return;
   }
-  std::vector<const SpriteMask*> masks;
+  Drawn& drawn = order.emplace_back(Drawn{item.renderer, light, {}});
   if (item.renderer->GetMaskInteraction() != MaskInteraction::None) {
     for (const Group* scope = &group; scope; scope = scope->outer) {
-      std::ranges::copy_if(scope->masks, std::back_inserter(masks), [&](const SpriteMask* mask) {
-        return mask->MaskChannel() == item.renderer->MaskChannel();
-      });
+      std::ranges::copy_if(scope->masks, std::back_inserter(drawn.masks),
+                           [&](const SpriteMask* mask) {
+                             return mask->MaskChannel() == item.renderer->MaskChannel();
+                           });
     }
   }
-  Guard(item.renderer, [&] { batch.Draw(*item.renderer, light, masks); });
+}
+
+void DrawList::Draw(const Drawn& drawn, Batch& batch) {
+  Guard(drawn.renderer, [&] { batch.Draw(*drawn.renderer, drawn.light, drawn.masks); });
+}
+
+std::vector<DrawList::Drawn> DrawList::WorldInOrder(Color light) {
+  Sort(world);
+  std::vector<Drawn> order;
+  for (const Item& item : world.items) {
+    InOrder(item, world, item.sortable->SortingLayerIndex() == kLitLayer ? light : kWhite, order);
+  }
+  return order;
 }
 
 void DrawList::DrawWorld(Batch& batch, Color light) {
-  Sort(world);
-  for (const Item& item : world.items) {
-    Draw(item, world, batch, item.sortable->SortingLayerIndex() == kLitLayer ? light : kWhite);
-  }
+  for (const Drawn& drawn : WorldInOrder(light)) Draw(drawn, batch);
   batch.Flush();
 }
 
 void DrawList::DrawOverlays(Batch& batch) {
   Sort(overlays);
-  for (const Item& item : overlays.items) Draw(item, overlays, batch, kWhite);
+  std::vector<Drawn> order;
+  for (const Item& item : overlays.items) InOrder(item, overlays, kWhite, order);
+  for (const Drawn& drawn : order) Draw(drawn, batch);
   batch.Flush();
 }
 

@@ -22,10 +22,20 @@ class DrawList {
     Ref<Node> hidden;
   };
 
+  /// A renderer with the light and the masks that act on it.
+  struct Drawn {
+    Renderer* renderer;
+    Color light;
+    std::vector<const SpriteMask*> masks;
+  };
+
   /// Gathers from every scene.
   explicit DrawList(const Filter& filter);
 
   void DrawWorld(Batch& batch, Color light);
+  /// What `DrawWorld` draws, in its order.
+  std::vector<Drawn> WorldInOrder(Color light);
+  static void Draw(const Drawn& drawn, Batch& batch);
   void DrawOverlays(Batch& batch);
   /// So that scrolling needn't wait for art to load: the nearest first, within the art budget.
   void KeepReadyWhatIsOutOfView();
@@ -51,7 +61,7 @@ class DrawList {
   void Gather(const Node& node, Group* group);
   void Add(Renderer& renderer, const Node& node, Group& group);
   static void Sort(Group& group);
-  static void Draw(const Item& item, const Group& group, Batch& batch, Color light);
+  static void InOrder(const Item& item, const Group& group, Color light, std::vector<Drawn>& order);
   static bool Prepare(const Group& group, int& most);
 
   Filter filter;
