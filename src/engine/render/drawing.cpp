@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 
+#include "engine/render/backdrop.h"
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -32,13 +33,10 @@ void FillViewport(const Rect& viewport, Color color) {
 
 void DrawScreenOn(const Texture* target, const Rect& viewport) {
   const Ref<Camera> camera = Camera::Main();
-  FillViewport(viewport, camera ? camera->BackgroundColor() : kBlack);
+  if (!camera) FillViewport(viewport, kBlack);
   DrawList list(camera ? DrawList::Filter{camera->View(), camera->CullingMask()}
                        : DrawList::Filter{{}, LayerMask::None()});
-  if (camera) {
-    Batch world(target, viewport, camera->View());
-    list.DrawWorld(world, GlobalLight::Current());
-  }
+  if (camera) DrawWorldOnScreen(list, target, viewport, *camera);
   Batch overlays(target, viewport, {{0, 0}, Screen::Size()});
   list.DrawOverlays(overlays);
   list.KeepReadyWhatIsOutOfView();

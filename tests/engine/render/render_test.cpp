@@ -3,6 +3,7 @@
 #include <sanitizer/allocator_interface.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
@@ -45,9 +46,16 @@ class Render : public testing::Test {
   }
 
   /// The colour on the screen at a point of the world.
-  std::string At(float x, float y) {
+  std::string At(float x, float y) { return In(player.Screenshot(), x, y); }
+  static std::string In(const Image& screen, float x, float y) {
     const Vector2 pixel = Camera::Main()->WorldToScreenPoint({x, y});
-    return player.Screenshot().Pixel(pixel.x, Screen::Height() - pixel.y).Hex();
+    return screen.Pixel(pixel.x, Screen::Height() - pixel.y).Hex();
+  }
+
+  /// Once nothing has changed for a while, what stands still is drawn from a picture of it.
+  void Rest() {
+    player.Wait(Time::kStepsPerSecond);
+    for (int i = 0; i < 3; ++i) player.Screenshot();
   }
 
   zorpa::Player player{{.scene = "stage", .size = {320, 180}}};
@@ -219,6 +227,126 @@ TEST_F(Render, AnEnlargedSpriteIsDrawnFromItsSharpPage) {
     const Color seen = lineAt(i);
     EXPECT_GT(i % 2 ? seen.b : seen.r, 0.8f) << "line " << i;
     EXPECT_LT(i % 2 ? seen.r : seen.b, 0.2f) << "line " << i;
+  }
+}
+
+TEST_F(Render, WhatStandsStillShowsEachChangeInTheVeryNextPicture) {
+  const auto light = Add<GlobalLight>({0, 0, 0});
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Material> paper = Stock("Paper");
+  Texture canvas(Image(2, 2, kRed));
+  /// A papered wall with a thing on it.
+  struct Room {
+    Ref<Node> root;
+    Ref<SpriteRenderer> wall;
+    Ref<SpriteRenderer> thing;
+  };
+  struct Case {
+    const char* change;
+    std::function<void(const Room&)> make;
+    Vector2 at;
+    Color seen;
+  };
+  const std::vector<Case> cases = {
+      {"it moves",
+       [](const Room& room) {
+         room.thing->GetNode()->SetPosition({3, 0, 0});
+       },
+       {0, 0},
+       kWhite},
+      {"it is tinted", [](const Room& room) { room.thing->SetColor(kBlack); }, {0, 0}, kBlack},
+      {"it shows another sprite",
+       [](const Room& room) { room.thing->SetSprite(Shape("flag")); },
+       {0, -0.5f},
+       kBlue},
+      {"its picture is replaced",
+       [&](const Room&) { canvas.SetImage(Image(2, 2, kBlue)); },
+       {0, 0},
+       kBlue},
+      {"it goes",
+       [](const Room& room) { room.thing->GetNode()->SetActive(false); },
+       {0, 0},
+       kWhite},
+      {"it goes behind the wall",
+       [](const Room& room) { room.thing->SetSortingOrder(-1); },
+       {0, 0},
+       kWhite},
+      {"something comes between",
+       [](const Room& room) {
+         Show("square", {1, 1, 5}, kGreen, room.root);
+       },
+       {1.5f, 1.5f},
+       kGreen},
+      {"a paper is put on",
+       [](const Room& room) { room.wall->Properties().SetColor("_Color_MainTex", kGreen); },
+       {-5, 3},
+       kGreen},
+      {"a paper is held over the wall",
+       [](const Room& room) {
+         PropertyBlock& own = room.wall->Properties();
+         own.SetTexture("_NewTex", Shape("square")->GetTexture());
+         own.SetColor("_Color_NewTex", kBlue);
+         own.SetVector("_MaskPos", {-5, 3, 0, 0});
+         own.SetFloat("_MaskSize", 2);
+       },
+       {-5, 3},
+       kBlue},
+      {"every paper changes",
+       [&](const Room&) { paper->Properties().SetColor("_Color_MainTex", kBlue); },
+       {-5, 3},
+       kBlue},
+      {"night falls", [&](const Room&) { light->SetColor(kBlue); }, {-5, 3}, kBlue},
+      {"the camera moves",
+       [&](const Room&) {
+         camera->GetNode()->SetPosition({-3, 0, -50});
+       },
+       {0, 0},
+       kRed},
+      {"the camera zooms in",
+       [&](const Room&) { camera->SetOrthographicSize(2.5f); },
+       {0.8f, 0.8f},
+       kRed},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    Room room{CreateNode("Room")};
+    room.wall = Show("square", {0, 0, 10}, kWhite, room.root);
+    room.wall->SetSize({20, 10});
+    room.wall->SetMaterial(paper);
+    room.thing = Show("square", {0, 0, 0}, kWhite, room.root);
+    room.thing->SetSprite(Sprite::Create(&canvas, {0.5f, 0.5f}, 1));
+    Rest();
+    ASSERT_EQ(At(0, 0), kRed.Hex());
+    ASSERT_EQ(At(-5, 3), kWhite.Hex());
+
+    test.make(room);
+    EXPECT_EQ(At(test.at.x, test.at.y), test.seen.Hex());
+
+    Destroy(room.root);
+    light->SetColor(kWhite);
+    paper->Properties().SetColor("_Color_MainTex", kWhite);
+    canvas.SetImage(Image(2, 2, kRed));
+    camera->GetNode()->SetPosition({0, 0, -50});
+    camera->SetOrthographicSize(5);
+  }
+}
+
+TEST_F(Render, WhatMovesBehindAStillThingStaysBehindItAndOverWhatIsBehindIt) {
+  Show("square", {0, 0, 10})->SetSize({20, 10});
+  Show("square", {-3, 0, 8}, kBlue);
+  const auto mover = Show("square", {-2.6f, 0, 5}, kGreen);
+  Show("square", {0, 0, 0}, kRed);
+  Show("square", {4, 0, 0}, kRed);
+  Rest();
+  for (int i = 0; i < 24; ++i) {
+    const float x = -2.6f + 0.05f * float(i);
+    SCOPED_TRACE(x);
+    mover->GetNode()->SetPosition({x, 0, 5});
+    const Image screen = player.Screenshot();
+    EXPECT_EQ(In(screen, x - 0.8f, 0), kGreen.Hex());
+    EXPECT_EQ(In(screen, -0.9f, 0), kRed.Hex());
+    EXPECT_EQ(In(screen, -3.9f, 0.9f), kBlue.Hex());
+    EXPECT_EQ(In(screen, 4, 0), kRed.Hex());
   }
 }
 
