@@ -241,7 +241,7 @@ void DrawPicture(Backdrop& backdrop, const std::vector<const DrawList::Drawn*>& 
                  const Rect& viewport, const Camera& camera) {
   const glm::ivec2 size(viewport.Size());
   if (!backdrop.picture || glm::ivec2(backdrop.picture->Size()) != size) {
-    backdrop.picture = std::make_unique<RenderTarget>(size.x, size.y, Filter::Point);
+    backdrop.picture = std::make_unique<RenderTarget>(size.x, size.y, Filter::Point, false);
   }
   GLint drawnInto = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
@@ -291,8 +291,10 @@ void DrawWorldOnScreen(DrawList& list, const Texture* target, const Rect& viewpo
     seen.Update(now, area, isNew, picture, step);
 
     const bool isStill = look.isCopied && seen.IsStill(step);
+    // The picture keeps no stencil for masks.
+    const bool isMasked = drawn.renderer->GetMaskInteraction() != MaskInteraction::None;
     const Rect around = Widened(area, margin);
-    if (isStill &&
+    if (isStill && !isMasked &&
         std::ranges::none_of(covered, [&](const Rect& r) { return r.Overlaps(around); })) {
       behind.push_back(&drawn);
       wanted.insert(wanted.end(), now.begin(), now.end());

@@ -357,7 +357,8 @@ void Texture::Unload() const {
   reloadable.erase(this);
 }
 
-RenderTarget::RenderTarget(int width, int height, Filter filter) : Texture(width, height) {
+RenderTarget::RenderTarget(int width, int height, Filter filter, bool masks)
+    : Texture(width, height), hasStencil(masks) {
   this->filter = filter;
 }
 
@@ -377,10 +378,12 @@ void RenderTarget::BindForDrawing() {
   const GLuint texture = Handle();
   if (framebuffer == 0) {
     framebuffer = NewFramebuffer(texture);
-    glGenRenderbuffers(1, &stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    if (hasStencil) {
+      glGenRenderbuffers(1, &stencil);
+      glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   PixelsChanged();

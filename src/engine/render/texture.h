@@ -115,8 +115,9 @@ class Texture : public Asset {
 /// A texture that cameras and `Blit` draw into; clear at first.
 class RenderTarget final : public Texture {
  public:
-  /// Throws for a side outside 1..`Image::kMaxSide`.
-  RenderTarget(int width, int height, Filter filter = Filter::Smooth);
+  /// Throws for a side outside 1..`Image::kMaxSide`. Without `masks`, masks act on nothing drawn
+  /// into it, and it keeps no stencil, which the software driver gives four bytes a pixel.
+  RenderTarget(int width, int height, Filter filter = Filter::Smooth, bool masks = true);
   ~RenderTarget() override;
 
   void Clear(Color color = kClear);
@@ -133,6 +134,7 @@ class RenderTarget final : public Texture {
 
  private:
   unsigned framebuffer = 0;
+  bool hasStencil;
   unsigned stencil = 0;
 };
 
