@@ -413,15 +413,18 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
 
 TEST_F(Render, ReleasedArtIsGivenBackByTheDriverToo) {
   // Pictures of the screen as the window draws them, each after one for a second camera, over a
-  // backdrop that keeps the driver busy for a while.
+  // backdrop that keeps the driver busy for a while. It sways, as a room's first frames are drawn
+  // whole, so that the screen is not only a copy of what stood still.
   RenderTarget screen(1280, 720);
   const auto mirror = Add<Camera>({0, 0, -10});
   mirror->SetTarget(MakeAsset<RenderTarget>(mirror, 320, 180));
+  const CountedArt backdrop;
+  int pictures = 0;
   const auto draw = [&] {
+    backdrop.renderer->GetNode()->SetPosition({0.01f * float(++pictures % 2), 0, 0});
     DrawScreen(screen);
     FinishDrawing();
   };
-  const CountedArt backdrop;
   std::array<CountedArt, 4> art;
   for (int picture = 0; picture < 3; ++picture) draw();
   mirror->SetEnabled(false);
@@ -430,7 +433,8 @@ TEST_F(Render, ReleasedArtIsGivenBackByTheDriverToo) {
 
   const double before = Allocated();
   ReleaseUnusedTextures();
-  draw();
+  // The driver is prompted after each of the next few pictures, in case one prompt misses.
+  for (int picture = 0; picture < 3; ++picture) draw();
   EXPECT_GT(before - Allocated(), 3.5 * 4'000'000);
 }
 
