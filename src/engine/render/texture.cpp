@@ -29,10 +29,8 @@ std::uint64_t lastLoad = 0;
 std::int64_t freedBytes = 0;
 /// A texture has been deleted on the device since the last release.
 bool isDeviceFreed = false;
-/// The driver is to let go of released art after each of the next so many pictures of the screen.
-/// One try can miss, when the driver has already drawn all that it was given, so it has a few.
-constexpr int kLettingGoTries = 3;
-int lettingGoTries = 0;
+/// The driver is to let go of released art after the next picture of the screen.
+bool isReleased = false;
 /// What the art shown and kept ready in a picture of the screen takes, as far as it has been
 /// counted.
 struct Keeping {
@@ -433,9 +431,9 @@ void TrimTextures() {
     if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
   }
   // The driver has just been given the picture of the screen, and is busy drawing it.
-  if (lettingGoTries > 0) {
+  if (std::exchange(isReleased, false)) {
     LetDriverLetGo();
-    if (--lettingGoTries == 0) ReturnFreedMemory();
+    ReturnFreedMemory();
   }
 }
 
@@ -445,7 +443,7 @@ void ReleaseUnusedTextures() {
   }
   // The driver lets go of what it drew only after the next picture of the screen.
   if (std::exchange(isDeviceFreed, false)) {
-    lettingGoTries = kLettingGoTries;
+    isReleased = true;
   } else {
     ReturnFreedMemory();
   }

@@ -433,8 +433,7 @@ TEST_F(Render, ReleasedArtIsGivenBackByTheDriverToo) {
 
   const double before = Allocated();
   ReleaseUnusedTextures();
-  // The driver is prompted after each of the next few pictures, in case one prompt misses.
-  for (int picture = 0; picture < 3; ++picture) draw();
+  draw();
   EXPECT_GT(before - Allocated(), 3.5 * 4'000'000);
 }
 
