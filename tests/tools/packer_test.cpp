@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/render/image.h"
 #include "pack/files.h"
@@ -65,6 +66,33 @@ TEST_F(PackerTest, WorksOutTheEntriesOfADataListFromTheirBases) {
   ASSERT_THAT(Run(), testing::IsEmpty());
   EXPECT_EQ(Packed("data/shop/Stall")["value"]["goods"].dump(),
             R"([{"label":"red apple","price":2},{"label":"bag"}])");
+}
+
+TEST_F(PackerTest, ShipsAFileOfManyDefinitionsInPartsOfWhichEachIsQuickToRead) {
+  // Sixty stalls of about 2 kB each, and a small file beside them that stays whole.
+  std::string stalls = "{";
+  for (int i = 0; i < 60; ++i) {
+    stalls += fmt::format(R"({}"Stall{}": {{"class": "Stall", "label": "{}"}})", i ? "," : "", i,
+                          std::string(2000, 'a' + i % 26));
+  }
+  Put("data/market.json", stalls + "}");
+  Put("data/shop.json", R"({"Stall": {"class": "Stall", "label": "bag"}})");
+  ASSERT_THAT(Run(), testing::IsEmpty());
+
+  const Json assets = ReadJson(root / "out/b/index.json")["assets"];
+  std::set<std::string> parts;
+  for (int i = 0; i < 60; ++i) {
+    const std::string path = fmt::format("data/market/Stall{}", i);
+    ASSERT_TRUE(assets.contains(path)) << path;
+    parts.insert(assets[path].get<std::string>());
+    EXPECT_EQ(Packed(path)["value"]["label"], std::string(2000, 'a' + i % 26)) << path;
+  }
+  EXPECT_GE(parts.size(), 3u);
+  for (const std::string& part : parts) {
+    EXPECT_LT(fs::file_size(root / "out/b" / part), 40'000u) << part;
+  }
+  EXPECT_EQ(assets["data/shop/Stall"], "definitions/data/shop.json");
+  EXPECT_EQ(Packed("data/shop/Stall")["value"]["label"], "bag");
 }
 
 TEST_F(PackerTest, CutsASpriteToItsInkWithItsOriginAsPivot) {

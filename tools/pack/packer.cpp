@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +17,10 @@ namespace {
 constexpr const char* kSettingsFile = "settings.json";
 /// Who is at home in the ready-made rooms: the character store's lists until a room is left.
 constexpr const char* kResidentsFile = "rooms/residents.json";
+/// The game reads a file of definitions whole to make one thing of it, as a palette does for a
+/// character after a room has let go of what it read: a source file of many is shipped in parts of
+/// about this size, each quick to read.
+constexpr std::size_t kDefinitionsFileBytes = 32'000;
 
 /// A file of a bundle's source, and what is made of it.
 struct SourceFile {
@@ -207,13 +212,41 @@ class Packer {
       output.Write("Storage" / file.name.lexically_relative("rooms"),
                    ShippedRoom(file.location).dump());
     } else if (!file.definitions.empty()) {
-      std::string name = "definitions/" + file.name.string() + (file.Is(".json") ? "" : ".json");
-      output.Write(bundle / name, file.definitions.dump());
+      const std::map<std::string, std::string> written = WriteDefinitions(file);
       for (const auto& [packed, png] : file.snapshots) output.Copy(bundle / packed, png);
       for (const Asset* asset : file.assets) {
-        if (file.definitions.contains(asset->path)) Index(*asset, name);
+        if (const auto part = written.find(asset->path); part != written.end()) {
+          Index(*asset, part->second);
+        }
       }
     }
+  }
+
+  /// In the order of the source, the first part under the file's own name and the rest numbered
+  /// after it. Gives the file that holds each asset.
+  std::map<std::string, std::string> WriteDefinitions(const SourceFile& file) {
+    std::string stem = "definitions/" + file.name.string();
+    if (file.Is(".json")) stem.resize(stem.size() - std::string_view(".json").size());
+    std::map<std::string, std::string> written;
+    Json part = Json::object();
+    std::size_t bytes = 0;
+    int parts = 0;
+    const auto flush = [&] {
+      ++parts;
+      const std::string name = stem + (parts == 1 ? "" : "~" + std::to_string(parts)) + ".json";
+      output.Write(bundle / name, part.dump());
+      for (const auto& [path, definition] : part.items()) written[path] = name;
+      part = Json::object();
+      bytes = 0;
+    };
+    for (const auto& [path, definition] : file.definitions.items()) {
+      const std::size_t size = definition.dump().size();
+      if (bytes > 0 && bytes + size > kDefinitionsFileBytes) flush();
+      part[path] = definition;
+      bytes += size;
+    }
+    flush();
+    return written;
   }
 
   void Index(const Asset& asset, const std::string& definitionFile) {
