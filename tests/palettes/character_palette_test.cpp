@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "navigation/theme_data.h"
 #include "palettes/expressions/animation_content.h"
 #include "palettes/expressions/animation_palette.h"
@@ -88,6 +89,14 @@ TEST_F(CharacterDrawer, TurnsPagesBySwipeAndArrowAndKeepsOnlyOneLoaded) {
   EXPECT_TRUE(Palette()->content->GetCharacterFromCurrentBatch().As<CharacterBehaviour>());
   Tap("PreviousPage");
   EXPECT_EQ(Count("Leo"), 1);
+}
+
+TEST_F(CharacterDrawer, HasTheArtOfItsPageReadyToShowSmallBeforeItOpens) {
+  player.Wait(kRest);
+  const Ref<PaletteObject> first = Palette()->content->GetCharacterFromCurrentBatch();
+  ASSERT_TRUE(first);
+  int noLoads = 0;
+  EXPECT_TRUE(engine::PrepareToShow(*first->GetNode()->Parent(), *Room()->Camera(), noLoads));
 }
 
 TEST_F(CharacterDrawer, FinishesAPageThatWasInterruptedAndRefusesDropsWithoutOne) {

@@ -45,6 +45,50 @@ float Spread(const Quad& quad) {
   return std::abs(a.x * b.y - a.y * b.x);
 }
 
+Quad ToWorld(const Matrix& transform, const Quad& corners) {
+  Quad world;
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    world[i] = Vector2(transform[0]) * corners[i].x + Vector2(transform[1]) * corners[i].y +
+               Vector2(transform[3]);
+  }
+  return world;
+}
+
+float AreaScale(const Matrix& transform) {
+  return std::abs(transform[0].x * transform[1].y - transform[0].y * transform[1].x);
+}
+
+/// Shown at under half its size, which wants mipmaps.
+bool IsShrunk(const Texture& shown, const Quad& world, const Quad& uvs, float pixelsPerWorldUnit) {
+  const float limit = kMaxTexelsPerPixel * pixelsPerWorldUnit;
+  return Spread(uvs) * shown.Width() * shown.Height() > Spread(world) * limit * limit;
+}
+
+/// Draws nothing, wherever it is: notes the pictures that quads would be drawn from, and whether
+/// any of them shows its picture shrunk.
+class ArtNotes final : public Painter {
+ public:
+  ArtNotes(float pixelsPerWorldUnit, std::map<const Texture*, bool>& shown)
+      : pixelsPerWorldUnit(pixelsPerWorldUnit), shown(shown) {}
+
+  void SetTransform(const Matrix& toWorld) override { transform = toWorld; }
+  void SetClip(std::optional<Rect> /*worldArea*/) override {}
+  float PixelsPerWorldUnit() const override { return pixelsPerWorldUnit; }
+  float PixelsPerLocalUnit() const override {
+    return std::sqrt(AreaScale(transform)) * pixelsPerWorldUnit;
+  }
+  void DrawQuad(const Texture* texture, const Quad& corners, const Quad& uvs,
+                Color color) override {
+    if (!texture || color.a <= 0) return;
+    shown[texture] |= IsShrunk(*texture, ToWorld(transform, corners), uvs, pixelsPerWorldUnit);
+  }
+
+ private:
+  float pixelsPerWorldUnit;
+  std::map<const Texture*, bool>& shown;
+  Matrix transform{1};
+};
+
 template <class... Visit>
 struct Overloaded : Visit... {
   using Visit::operator()...;
@@ -228,27 +272,17 @@ void Batch::SetClip(std::optional<Rect> worldArea) {
 }
 
 float Batch::PixelsPerLocalUnit() const {
-  const float area = std::abs(transform[0].x * transform[1].y - transform[0].y * transform[1].x);
-  return std::sqrt(area) * PixelsPerWorldUnit();
-}
-
-bool Batch::IsShrunk(const Texture& shown, const Quad& world, const Quad& uvs) const {
-  const float limit = kMaxTexelsPerPixel * PixelsPerWorldUnit();
-  return Spread(uvs) * shown.Width() * shown.Height() > Spread(world) * limit * limit;
+  return std::sqrt(AreaScale(transform)) * PixelsPerWorldUnit();
 }
 
 void Batch::DrawQuad(const Texture* shown, const Quad& corners, const Quad& uvs, Color color) {
   if (!shown) shown = &tools->white;
   // A mirror may see its own glass, but the device cannot read what it is writing.
   if (shown == target || color.a <= 0) return;
-  Quad world;
-  for (std::size_t i = 0; i < world.size(); ++i) {
-    world[i] = Vector2(transform[0]) * corners[i].x + Vector2(transform[1]) * corners[i].y +
-               Vector2(transform[3]);
-  }
+  const Quad world = ToWorld(transform, corners);
   if (!Around(world).Overlaps(clip.value_or(inputs.view))) return;
 
-  const bool isShrunk = IsShrunk(*shown, world, uvs);
+  const bool isShrunk = IsShrunk(*shown, world, uvs, PixelsPerWorldUnit());
   if (shown != texture.Get() || isShrunk != shrunk) Flush();
   texture = shown;
   shrunk = isShrunk;
@@ -318,18 +352,7 @@ void Recording::Freeze() {
 bool Recording::Prepare(int most) const {
   bool isReady = true;
   for (const auto& use : pictures) {
-    const bool shrunk = use.second;
-    Guard(use.first, [&, picture = use.first] {
-      int keepOnly = 0;
-      picture->Prepare(keepOnly);
-      if (picture->IsReadyToBind(shrunk)) return;
-      if (most == 0) {
-        isReady = false;
-        return;
-      }
-      --most;
-      picture->Bind(shrunk);
-    });
+    Guard(use.first, [&] { isReady = use.first->PrepareToBind(use.second, most) && isReady; });
   }
   return isReady;
 }
@@ -346,6 +369,12 @@ void Recording::Draw(RenderTarget& target, int top, int count) const {
   for (const pass::Step& step : steps) Batch::Apply(step, band);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
+}
+
+void NoteArt(Renderer& renderer, float pixelsPerWorldUnit, std::map<const Texture*, bool>& shown) {
+  ArtNotes notes(pixelsPerWorldUnit, shown);
+  notes.SetTransform(renderer.GetNode()->LocalToWorld());
+  renderer.Draw(notes);
 }
 
 }  // namespace engine

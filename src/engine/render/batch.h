@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <span>
 #include <variant>
@@ -123,7 +124,6 @@ class Batch final : public Painter {
   void UseMaterial(const Renderer& renderer, Color light);
   void SetMasks(MaskInteraction interaction, std::span<const SpriteMask* const> masks);
   void WriteStencil(std::span<const SpriteMask* const> masks);
-  bool IsShrunk(const Texture& shown, const Quad& world, const Quad& uvs) const;
 
   const Texture* target;
   Recording* recording = nullptr;
@@ -143,5 +143,9 @@ class Batch final : public Painter {
   bool shrunk = false;
   std::vector<Vertex> vertices;
 };
+
+/// Adds the pictures that `renderer` would be drawn from, where it is, by a camera that gives a
+/// unit of the world `pixelsPerWorldUnit` pixels, each marked if any of it would be shown shrunk.
+void NoteArt(Renderer& renderer, float pixelsPerWorldUnit, std::map<const Texture*, bool>& shown);
 
 }  // namespace engine

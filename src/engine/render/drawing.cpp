@@ -1,5 +1,8 @@
 #include "engine/render/drawing.h"
 
+#include <map>
+
+#include "engine/core/guard.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
@@ -49,6 +52,17 @@ DrawList::Filter FilterOf(const Camera& camera) {
   return {camera.View(), camera.CullingMask(), camera.GetNode()->Position().z, hidden};
 }
 
+void NoteArtOf(Node& branch, float pixelsPerWorldUnit, std::map<const Texture*, bool>& shown) {
+  if (!branch.ActiveSelf()) return;
+  for (const auto& component : branch.OwnedComponents()) {
+    auto* renderer = dynamic_cast<Renderer*>(component.get());
+    if (renderer && renderer->Enabled()) {
+      Guard(renderer, [&] { NoteArt(*renderer, pixelsPerWorldUnit, shown); });
+    }
+  }
+  for (const auto& child : branch.OwnedChildren()) NoteArtOf(*child, pixelsPerWorldUnit, shown);
+}
+
 }  // namespace
 
 void Blit(const Texture& source, RenderTarget& target, const Material* material) {
@@ -90,6 +104,18 @@ bool PrepareArt(const Node& branch, int& most) {
     }
   }
   for (const auto& child : branch.OwnedChildren()) isReady = PrepareArt(*child, most) && isReady;
+  return isReady;
+}
+
+bool PrepareToShow(Node& branch, const Camera& camera, int& most) {
+  const Ref<RenderTarget> target = camera.Target();
+  const float pixels = target ? float(target->Height()) : float(Screen::Height());
+  std::map<const Texture*, bool> shown;
+  NoteArtOf(branch, pixels / camera.View().Height(), shown);
+  bool isReady = true;
+  for (const auto& use : shown) {
+    Guard(use.first, [&] { isReady = use.first->PrepareToBind(use.second, most) && isReady; });
+  }
   return isReady;
 }
 

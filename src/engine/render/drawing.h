@@ -28,6 +28,10 @@ bool PrepareView(const Camera& camera, int most);
 /// all through the next two pictures of the screen: for something about to be made from a template,
 /// or about to be shown. True when all of it is decoded.
 bool PrepareArt(const Node& branch, int& most);
+/// For `branch` as `camera` would show it where it is now, in view or not: puts at most `most`
+/// pages of its art on the device with the mipmaps that it would be drawn with, counting them down,
+/// and keeps it all through the next two pictures of the screen. True when all of it is ready.
+bool PrepareToShow(Node& branch, const Camera& camera, int& most);
 
 /// What the player sees: the main camera's view with the overlays on it.
 void DrawScreen(RenderTarget& target);

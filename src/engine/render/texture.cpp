@@ -304,6 +304,16 @@ bool Texture::Prepare(int& loadsLeft) const {
   return true;
 }
 
+bool Texture::PrepareToBind(bool shrunk, int& loadsLeft) const {
+  int keepOnly = 0;
+  Prepare(keepOnly);
+  if (IsReadyToBind(shrunk)) return true;
+  if (loadsLeft == 0) return false;
+  --loadsLeft;
+  Bind(shrunk);
+  return true;
+}
+
 void Texture::Bind(bool shrunk) const {
   const bool mipmapped = shrunk && filter == Filter::Smooth;
   // Not sooner, as most textures never need mipmaps. Art that can be loaded again is, rather than

@@ -61,6 +61,9 @@ class Texture : public Asset {
   /// whatever the budget, and decodes it unless `loadsLeft` is down to 0, counting it down. False
   /// while it is not decoded.
   bool Prepare(int& loadsLeft) const;
+  /// The same, and also puts it on the device with the mipmaps that `Bind(shrunk)` needs: a load
+  /// that counts as one.
+  bool PrepareToBind(bool shrunk, int& loadsLeft) const;
   /// Its pixels are art that loads again the same when needed, rather than pixels held or drawn
   /// here, which may change or go.
   bool CanLoadAgain() const { return load && !IsDrawnInto(); }

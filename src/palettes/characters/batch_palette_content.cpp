@@ -4,6 +4,7 @@
 
 #include "common/extensions.h"
 #include "engine/platform/device.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
 #include "palettes/characters/batch.h"
@@ -91,11 +92,36 @@ engine::Routine BatchPaletteContent::SetBatch(int index) {
   if (batchIndex != index && CurrentBatch()) CurrentBatch()->Unload(false);
   batchIndex = index;
   co_await CurrentBatch()->Load();
+  // A page a frame is little, and the drawer opens with its art ready.
+  StartPreparing(1);
 }
 
 void BatchPaletteContent::UnloadCurrentBatch() {
   loadBatchRoutine.Stop();
   if (CurrentBatch()) CurrentBatch()->Unload(false);
+}
+
+void BatchPaletteContent::PrepareToShow() {
+  // The slide takes long enough for a couple a frame.
+  constexpr int kPagesAFrameAsItOpens = 2;
+  StartPreparing(kPagesAFrameAsItOpens);
+}
+
+void BatchPaletteContent::StartPreparing(int pagesAFrame) {
+  prepareRoutine.Stop();
+  prepareRoutine = engine::StartRoutine(this, PrepareArt(pagesAFrame));
+}
+
+engine::Routine BatchPaletteContent::PrepareArt(int pagesAFrame) {
+  // The drawer shows its characters small, from pages that a room may show at full size, and so
+  // without the mipmaps that they need here: left to the frames that first show them, a few would
+  // be read and made again in each.
+  for (int most = pagesAFrame;; most = pagesAFrame) {
+    const Ref<InteractiveSystem> room = palette->ISystem();
+    if (!room || !room->Camera() || !CurrentBatch()) break;
+    if (engine::PrepareToShow(*CurrentBatch()->GetNode(), *room->Camera(), most)) break;
+    co_await engine::NextFrame();
+  }
 }
 
 void BatchPaletteContent::UpdatePositions(bool lerp) {

@@ -39,6 +39,8 @@ class BatchPaletteContent : public engine::Component {
   bool OnCharacterDropped(Ref<PaletteObject> paletteObject);
   void RemoveObjectFromPalette(Ref<PaletteObject> paletteObject);
   void UnloadCurrentBatch();
+  /// As the drawer opens: the page in view gets its art ready before it slides into view.
+  void PrepareToShow();
   /// By template GUID; without one, the first of the page.
   Ref<PaletteObject> GetCharacterFromCurrentBatch(std::string_view guid = {}) const;
   Ref<PaletteObject> GetDragCharacter(Vector2 worldPoint) const;
@@ -51,6 +53,8 @@ class BatchPaletteContent : public engine::Component {
   void AddPage(std::span<const std::string> guids, float x);
   void StartLoading(int index);
   engine::Routine SetBatch(int index);
+  void StartPreparing(int pagesAFrame);
+  engine::Routine PrepareArt(int pagesAFrame);
   void HeadFor(int index);
   Ref<IObject> PullOut(Vector2 worldPoint, int pointerId);
   Ref<Batch> CurrentBatch() const;
@@ -70,6 +74,7 @@ class BatchPaletteContent : public engine::Component {
   int batchIndex = -1;     ///< The page that holds characters.
   int nextBatchIndex = 0;  ///< The page that the strip settles on.
   engine::RoutineHandle loadBatchRoutine;
+  engine::RoutineHandle prepareRoutine;
   Swipe swipe;
   Ref<PaletteObject> dragObject;
   Vector2 dragStart{0};

@@ -130,6 +130,7 @@ void CharacterPalette::TogglePalette() {
   CurrentGameSystem->ToggleAnimationPalette();
   PlaySound(opens ? paletteShowAudio : paletteHideAudio);
   if (opens) {
+    content->PrepareToShow();
     SceneBuilder::HideBannerAd(AdPlacements::Default);
   } else {
     SceneBuilder::ShowBannerAd(AdPlacements::Default);

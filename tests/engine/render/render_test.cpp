@@ -464,6 +464,38 @@ TEST_F(Render, ArtOutOfViewWaitsNearestFirstWithinTheBudgetAndAPhotoLoadsTheRest
   }
 }
 
+TEST_F(Render, ArtPreparedOutOfViewComesIntoViewWithTheMipmapsThatItNeedsAndNoLoad) {
+  // As a drawer shows characters small, from a page that the room shows at full size, beside one
+  // that it shows at full size too.
+  CountedArt page, large;
+  page.renderer->GetNode()->SetLocalScale(Vector3{10});
+  const Ref<Node> drawer = CreateNode("Drawer");
+  drawer->SetPosition({500, 0, 0});
+  large.renderer->GetNode()->SetParent(drawer);
+  large.renderer->GetNode()->SetPosition({500, 0, 0});
+  large.renderer->GetNode()->SetLocalScale(Vector3{10});
+  player.Screenshot();
+  ASSERT_EQ(page.loads, 1);
+  Add<SpriteRenderer>({500, 0, 0}, drawer)->SetSprite(page.renderer->GetSprite());
+
+  int most = 1;
+  EXPECT_FALSE(PrepareToShow(*drawer, *Camera::Main(), most));
+  EXPECT_EQ(most, 0);
+  most = 1;
+  EXPECT_TRUE(PrepareToShow(*drawer, *Camera::Main(), most));
+  EXPECT_TRUE(page.texture.IsReadyToBind(true));
+  EXPECT_TRUE(large.texture.IsReadyToBind(false));
+  EXPECT_FALSE(large.texture.IsReadyToBind(true));
+  EXPECT_EQ(page.loads, 2);
+  EXPECT_EQ(large.loads, 1);
+
+  page.renderer->SetEnabled(false);
+  drawer->SetPosition({0, 0, 0});
+  player.Screenshot();
+  EXPECT_EQ(page.loads, 2);
+  EXPECT_EQ(large.loads, 1);
+}
+
 TEST_F(Render, AViewRecordedAndDrawnLaterABandAtATimeIsTheViewAsItWasRecorded) {
   // Masks, a material, text-like pictures held in memory and one drawn into, all as recorded.
   const auto sheet = Show("square", {0, 0, 0}, kRed);
