@@ -92,8 +92,8 @@ engine::Routine BatchPaletteContent::SetBatch(int index) {
   if (batchIndex != index && CurrentBatch()) CurrentBatch()->Unload(false);
   batchIndex = index;
   co_await CurrentBatch()->Load();
-  // A page a frame is little, and the drawer opens with its art ready.
-  StartPreparing(1);
+  // A page of art a frame is little, and the drawer opens with its art ready.
+  PrepareToShow(1);
 }
 
 void BatchPaletteContent::UnloadCurrentBatch() {
@@ -101,13 +101,7 @@ void BatchPaletteContent::UnloadCurrentBatch() {
   if (CurrentBatch()) CurrentBatch()->Unload(false);
 }
 
-void BatchPaletteContent::PrepareToShow() {
-  // The slide takes long enough for a couple a frame.
-  constexpr int kPagesAFrameAsItOpens = 2;
-  StartPreparing(kPagesAFrameAsItOpens);
-}
-
-void BatchPaletteContent::StartPreparing(int pagesAFrame) {
+void BatchPaletteContent::PrepareToShow(int pagesAFrame) {
   prepareRoutine.Stop();
   prepareRoutine = engine::StartRoutine(this, PrepareArt(pagesAFrame));
 }

@@ -39,8 +39,8 @@ class BatchPaletteContent : public engine::Component {
   bool OnCharacterDropped(Ref<PaletteObject> paletteObject);
   void RemoveObjectFromPalette(Ref<PaletteObject> paletteObject);
   void UnloadCurrentBatch();
-  /// As the drawer opens: the page in view gets its art ready before it slides into view.
-  void PrepareToShow();
+  /// Gets the art of the page in view ready to be shown, `pagesAFrame` pages of art a frame.
+  void PrepareToShow(int pagesAFrame);
   /// By template GUID; without one, the first of the page.
   Ref<PaletteObject> GetCharacterFromCurrentBatch(std::string_view guid = {}) const;
   Ref<PaletteObject> GetDragCharacter(Vector2 worldPoint) const;
@@ -53,7 +53,6 @@ class BatchPaletteContent : public engine::Component {
   void AddPage(std::span<const std::string> guids, float x);
   void StartLoading(int index);
   engine::Routine SetBatch(int index);
-  void StartPreparing(int pagesAFrame);
   engine::Routine PrepareArt(int pagesAFrame);
   void HeadFor(int index);
   Ref<IObject> PullOut(Vector2 worldPoint, int pointerId);

@@ -130,7 +130,9 @@ void CharacterPalette::TogglePalette() {
   CurrentGameSystem->ToggleAnimationPalette();
   PlaySound(opens ? paletteShowAudio : paletteHideAudio);
   if (opens) {
-    content->PrepareToShow();
+    // Before its characters slide into view; the slide takes long enough for a couple a frame.
+    constexpr int kPagesOfArtAFrame = 2;
+    content->PrepareToShow(kPagesOfArtAFrame);
     SceneBuilder::HideBannerAd(AdPlacements::Default);
   } else {
     SceneBuilder::ShowBannerAd(AdPlacements::Default);
