@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/collision/collider.h"
+#include "engine/core/time.h"
 #include "engine/ui/pointer.h"
 #include "playtest/commands.h"
 
@@ -54,6 +55,31 @@ TEST(Playtest, TheMonkeyRepeatsItselfForOneSeedOnly) {
   };
   EXPECT_EQ(play(4), play(4));
   EXPECT_NE(play(4), play(5));
+}
+
+std::string LocalNow() {
+  const engine::Time::DateTime now = engine::Time::LocalNow();
+  return fmt::format("{}-{:02}-{:02}T{:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour,
+                     now.minute, now.second);
+}
+
+TEST(Playtest, ASetClockStartsThereAndCarriesOnAcrossALaunch) {
+  Player player{{.scene = "stage", .clock = LocalTime("2026-02-28T23:59:59")}};
+  EXPECT_EQ(LocalNow(), "2026-02-28T23:59:59");
+  player.Wait(engine::Time::kStepsPerSecond);
+  EXPECT_EQ(LocalNow(), "2026-03-01T00:00:00");
+  player.Relaunch();
+  EXPECT_EQ(LocalNow(), "2026-03-01T00:00:00");
+  player.Wait(engine::Time::kStepsPerSecond);
+  EXPECT_EQ(LocalNow(), "2026-03-01T00:00:01");
+}
+
+TEST(Playtest, AClockIsADayAndATimeOfDayAndNothingElse) {
+  for (const char* text :
+       {"", "10:00:00", "2026-06-15", "2026-06-15 10:00:00", "2026-06-15T10:00:00Z",
+        "2026-6-15T10:00:00", "2026-06-31T10:00:00", "2026-06-15T24:00:00"}) {
+    EXPECT_THROW(LocalTime(text), std::invalid_argument) << text;
+  }
 }
 
 }  // namespace

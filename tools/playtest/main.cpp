@@ -34,6 +34,9 @@ int main(int argc, char** argv) try {
       "Keep the game's files here, and not in a temporary folder");
   flags.add_option("--size", size, "The screen's size")->capture_default_str();
   flags.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  flags.add_option_function<std::string>(
+      "--clock", [&](const std::string& time) { options.clock = LocalTime(time); },
+      "Start the wall clock here, as YYYY-MM-DDTHH:MM:SS in local time, not at the device's");
   flags.add_flag("--returning", options.returning, "The tutorial and the terms are already done");
   flags.add_option("--fixture", options.scene, "Open this scene of tests/content, not the game");
   try {

@@ -2,7 +2,12 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 
 #include "app/game.h"
 #include "app/game_manager.h"
@@ -53,6 +58,24 @@ Ref<Node> TemplateNamed(const std::string& name) {
 
 }  // namespace
 
+std::chrono::system_clock::time_point LocalTime(const std::string& text) {
+  constexpr std::string_view kShape = "0000-00-00T00:00:00";
+  const bool isShaped = std::ranges::equal(text, kShape, [](char given, char shape) {
+    return shape == '0' ? std::isdigit(static_cast<unsigned char>(given)) != 0 : given == shape;
+  });
+  std::tm read{};
+  std::istringstream in(text);
+  in >> std::get_time(&read, "%Y-%m-%dT%H:%M:%S");
+  std::tm local = read;
+  local.tm_isdst = -1;
+  const std::time_t time = isShaped && in ? std::mktime(&local) : -1;
+  // mktime carries a 31st of June over into July.
+  if (time == -1 || local.tm_mday != read.tm_mday || local.tm_mon != read.tm_mon) {
+    throw std::invalid_argument(fmt::format("{} is not a time as YYYY-MM-DDTHH:MM:SS", text));
+  }
+  return std::chrono::system_clock::from_time_t(time);
+}
+
 TemporaryFolder::TemporaryFolder() {
   std::string name = fs::temp_directory_path() / "zorpa-XXXXXX";
   if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
@@ -74,7 +97,7 @@ Player::~Player() = default;
 void Player::Launch() {
   app.emplace(engine::AppOptions{options.dataFolder, options.size, options.seed, true});
   // Scripted play outruns the device's clock, so it has one that keeps pace with its steps.
-  engine::Time::SetWallClock([launch = std::chrono::system_clock::now()] {
+  engine::Time::SetWallClock([launch = options.clock.value_or(std::chrono::system_clock::now())] {
     return launch +
            std::chrono::milliseconds(engine::Time::Frame() * 1000 / engine::Time::kStepsPerSecond);
   });
@@ -100,6 +123,8 @@ void Player::Relaunch() {
 }
 
 void Player::Quit() {
+  // A clock that was set carries on from where it was, as the device's would.
+  if (app && options.clock) options.clock = engine::Time::WallTime();
   app.reset();
   booted = false;
   fingers.clear();

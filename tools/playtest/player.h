@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,11 +30,18 @@ struct PlayerOptions {
   std::optional<std::filesystem::path> dataFolder;
   engine::ScreenSize size;
   std::uint64_t seed = 1;
+  /// What the wall clock reads at the first launch. With none, it starts at the device's time at
+  /// each launch.
+  std::optional<std::chrono::system_clock::time_point> clock;
   /// Mounts tests/content beside the game's.
   bool withTestContent = true;
   /// The tutorial and the terms are already done.
   bool returning = true;
 };
+
+/// `YYYY-MM-DDTHH:MM:SS` in the device's time zone, as a room's clock would show it. Throws on
+/// anything else, such as a day that the month doesn't have.
+std::chrono::system_clock::time_point LocalTime(const std::string& text);
 
 /// The scene tests/content/scenes/…/`scene`.json.
 inline PlayerOptions Fixture(std::string scene) { return {.scene = std::move(scene)}; }
