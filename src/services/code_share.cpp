@@ -146,6 +146,16 @@ void CodeShare::Store(const std::string& reply) {
                      kMostSharedThings);
     return ShowOutcome(kUnknownCode);
   }
+  // Such a reply would empty the room that it is fetched into, or put its things out of reach.
+  if (!HoldsAnythingKnown(room)) {
+    engine::LogError("The shared room holds nothing that this game has");
+    return ShowOutcome(kUnknownCode);
+  }
+  if (!LiesWithinReach(room)) {
+    engine::LogError("The shared room puts a thing farther than {} from the origin",
+                     kFarthestSharedPlace);
+    return ShowOutcome(kUnknownCode);
+  }
   if (!completePath.starts_with(kStoreFolder))
     return ShowFailure(completePath + " is not in the store");
   const std::string file = completePath.substr(kStoreFolder.size()) + ".json";

@@ -1,11 +1,15 @@
 #include "services/shared_room.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/asset_loader.h"
 #include "common/text.h"
 #include "engine/core/random.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
+#include "entities/object.h"
 #include "services/addresses.h"
 #include "services/player_info.h"
 
@@ -23,6 +27,22 @@ bool HasStrayPath(const Json& value) {
   return LeadsOut(value.AsString()) || std::ranges::any_of(value.Items(), HasStrayPath) ||
          std::ranges::any_of(value.Members(), HasStrayPath, &Json::Member::value);
 }
+
+// A creation of the player's is not looked for: a shared room comes from another device, and what
+// the sender made is not on this one.
+bool NamesShippedThing(const Json& value) {
+  const Json& guid = value["guid"];
+  return (guid.IsString() && AssetLoader::LoadShipped<IObject>(guid.AsString())) ||
+         std::ranges::any_of(value.Items(), NamesShippedThing) ||
+         std::ranges::any_of(value.Members(), NamesShippedThing, &Json::Member::value);
+}
+
+bool NamesShippedPaper(const Json::Member& surface) {
+  return static_cast<bool>(
+      AssetLoader::LoadShipped<engine::Sprite>(surface.value["spriteGuid"].AsString()));
+}
+
+bool IsNear(float coordinate) { return std::abs(coordinate) <= kFarthestSharedPlace; }
 
 bool IsRecord(const Json& item) {
   return item["guid"].IsString() && (item["pos"].IsNull() || item["pos"].ToVector3());
@@ -49,6 +69,18 @@ int CountThings(const Json& room) {
   for (const Json& item : room.Items()) things += CountThings(item);
   for (const Json::Member& member : room.Members()) things += CountThings(member.value);
   return things;
+}
+
+bool HoldsAnythingKnown(const Json& room) {
+  return NamesShippedThing(room["items"]) || NamesShippedThing(room["SceneItems"]) ||
+         std::ranges::any_of(room["SkinnedBG"].Members(), NamesShippedPaper);
+}
+
+bool LiesWithinReach(const Json& room) {
+  const std::optional<Vector3> place = room["pos"].ToVector3();
+  return (!place || (IsNear(place->x) && IsNear(place->y) && IsNear(place->z))) &&
+         std::ranges::all_of(room.Items(), LiesWithinReach) &&
+         std::ranges::all_of(room.Members(), LiesWithinReach, &Json::Member::value);
 }
 
 std::string AlphaNumericCodeGenerator::GenerateId() {

@@ -11,12 +11,22 @@ namespace zorpa {
 /// The most things that a shared room may hold, counted at any depth: five times the fullest room
 /// that comes with the game. Each costs a frame or more to build, on every visit.
 inline constexpr int kMostSharedThings = 500;
+/// Farther from the origin than this, on any axis, lies nothing of any room: the widest is 61.44
+/// units wide, the highest two storeys of 11.52, a thing is dragged at z -45 and the camera stands
+/// at -50.
+inline constexpr float kFarthestSharedPlace = 1000;
 
 /// Whether a room from outside may take the place of a room file: a JSON object whose things are
 /// records, and in which no name leads out of the store.
 bool IsAcceptableRoom(const Json& room);
 /// Every entity record in a room, with those nested in the records of what holds them.
 int CountThings(const Json& room);
+/// Whether a room from outside would bring back anything at all: a thing of this game's, at any
+/// depth, or a paper of its. Every room that the game saves holds the papers of its walls and
+/// floors, so no room that a player shares fails, however bare.
+bool HoldsAnythingKnown(const Json& room);
+/// Whether every position in a room from outside lies within `kFarthestSharedPlace`.
+bool LiesWithinReach(const Json& room);
 
 namespace AlphaNumericCodeGenerator {
 /// Six or seven capitals and digits, from the clock and chance.

@@ -1,9 +1,13 @@
 #include "app/screen_manager.h"
 #include "app/storage.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "entities/entity.h"
+#include "entities/interactive_system.h"
 #include "services/code_share.h"
 #include "services/online_test.h"
+#include "services/shared_room.h"
 
 namespace zorpa {
 namespace {
@@ -14,6 +18,11 @@ constexpr const char* kUpload = "/zorpa/zorpa_upload.php";
 constexpr const char* kHomeFile = "premade_rooms/Apartment/Apartment01.json";
 constexpr const char* kKitchenFile = "premade_rooms/Apartment/Apartment02.json";
 constexpr const char* kFailed = "That did not work. Please try again later.";
+
+std::string GuidOf(std::string_view path) {
+  if (const auto thing = engine::LoadAsset<IEntity>(path)) return thing->PrefabGuid();
+  return engine::LoadAsset<engine::Sprite>(path)->Guid();
+}
 
 class Sharing : public OnlineTest {
  protected:
@@ -99,11 +108,13 @@ TEST_F(Sharing, ABadReplyEndsInAClosablePanelAndLeavesTheSave) {
 TEST_F(Sharing, ARoomOfMoreThingsThanAChildBuildsIsTakenForAnInvalidCode) {
   // Things count at any depth: in the room's list, and in what holds them.
   const auto roomOf = [](int loose, int heldEach) {
+    const std::string shelf = GuidOf("templates/home/Shelf");
+    const std::string mug = GuidOf("templates/home/Mug");
     Json items = Json::Array();
     for (int i = 0; i < loose; ++i) {
       Json held = Json::Array();
-      for (int j = 0; j < heldEach; ++j) held.Push(Json::Object({{"guid", "cup"}}));
-      items.Push(Json::Object({{"guid", "shelf"}, {"children", std::move(held)}}));
+      for (int j = 0; j < heldEach; ++j) held.Push(Json::Object({{"guid", mug}}));
+      items.Push(Json::Object({{"guid", shelf}, {"children", std::move(held)}}));
     }
     return CodeShare::ConvertToBinary(Json::Object({{"items", std::move(items)}}).Dump());
   };
@@ -119,6 +130,62 @@ TEST_F(Sharing, ARoomOfMoreThingsThanAChildBuildsIsTakenForAnInvalidCode) {
   Serve(kFetch, roomOf(100, 4));
   EXPECT_EQ(OutcomeOf(player, "Download"), "");
   EXPECT_TRUE(IsShown(player, "Arrived"));
+}
+
+TEST_F(Sharing, AReplyThatWouldBuildNothingHereOrOutOfReachIsTakenForAnInvalidCode) {
+  Player player;
+  OpenScreen(player);
+  const auto thing = [](const std::string& path, Vector3 place, Json held = Json::Array()) {
+    return Json::Object({{"guid", GuidOf(path)}, {"pos", place}, {"children", std::move(held)}});
+  };
+  const auto roomOf = [](std::vector<Json> things, Json rest = Json::Object()) {
+    Json items = Json::Array();
+    for (Json& item : things) items.Push(std::move(item));
+    return rest.Set("items", std::move(items));
+  };
+  const Json strangers = [] {
+    Json items = Json::Array();
+    for (int i = 1; i < kMostSharedThings; ++i)
+      items.Push(Json::Object({{"guid", fmt::format("{:032x}", i)}, {"pos", Vector3{1, -8, -10}}}));
+    return Json::Object({{"items", std::move(items)}});
+  }();
+  const Vector3 onTheFloor{9, -8, -10};
+  const Json mug = thing("templates/home/Mug", onTheFloor);
+  const Json papers = Json::Object(
+      {{"MainWall", Json::Object({{"spriteGuid", GuidOf("art/build/papers/wall_stripes")},
+                                  {"customColor", R"({"r":1,"g":1,"b":1,"a":1})"}})}});
+  const Json refused[] = {
+      Json::Object(),
+      strangers,
+      roomOf({}, Json::Object({{"cameraLocalPos", Vector3{30, -5.76f, -50}},
+                               {"DayNightData", Json::Object({{"state", 0}})}})),
+      roomOf({mug, thing("templates/home/Teddy", {3e38f, -8, -10})}),
+      roomOf({thing("templates/home/Shelf", onTheFloor,
+                    Json::Array({thing("templates/home/Mug", {9, -8, -2e4f})}))}),
+  };
+  Json strangersAndAMug = strangers;
+  strangersAndAMug.Edit("items").Push(mug);
+  const Json taken[] = {
+      strangersAndAMug,
+      roomOf({}, Json::Object({{"SceneItems", Json::Object()}, {"SkinnedBG", papers}})),
+      roomOf({thing("templates/home/Teddy", {61, 11, InteractiveSystem::DRAG_Z_ORDER})}),
+  };
+  const std::string home = roomOf({mug}).Dump();
+  StorageManager::Write(kHomeFile, home);
+  TapAndWait(player, "Fetch");
+  for (const Json& room : refused) {
+    Serve(kFetch, CodeShare::ConvertToBinary(room.Dump()));
+    EXPECT_EQ(OutcomeOf(player, "Download"), "Invalid Code") << room.Dump().substr(0, 200);
+    EXPECT_EQ(StorageManager::ReadBytesNow(kHomeFile), home);
+  }
+  for (const Json& room : taken) {
+    Serve(kFetch, CodeShare::ConvertToBinary(room.Dump()));
+    EXPECT_EQ(OutcomeOf(player, "Download"), "") << room.Dump().substr(0, 200);
+    EXPECT_EQ(StorageManager::ReadBytesNow(kHomeFile), room.Dump());
+    TapAndWait(player, "Done");
+    OpenScreen(player);
+    TapAndWait(player, "Fetch");
+  }
 }
 
 TEST_F(Sharing, SendingNeedsASavedRoomAndTellsHowItWent) {
