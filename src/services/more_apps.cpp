@@ -167,7 +167,11 @@ engine::Routine MoreAppsThumb::DownloadSpriteAndDisplay_Scroll() {
     if (!picture) {
       const auto request = HttpRequest::Get(entry.Imagelink);
       co_await request.Done();
-      if (!request.Succeeded()) co_return engine::Log("error = {}", request.Error());
+      // The feed stays cached, so ending the strip here would end it at every launch.
+      if (!request.Succeeded()) {
+        engine::Log("error = {}", request.Error());
+        continue;
+      }
       picture = DecodeThumb(request.Body());
       if (picture) Cache(ThumbsCachePath() / fileName, request.Body());
     }

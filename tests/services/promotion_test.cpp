@@ -90,10 +90,21 @@ TEST_F(Promotion, NothingBadIsCachedOrShown) {
                    Thumb(host + "/b.png", "file:///bin/sh") + Thumb(host + "/text.png") +
                    Thumb(host + "/a.png") + Thumb(host + "/missing.png") + Thumb(host + "/b.png") +
                    "</LOAD>");
-  EXPECT_EQ(Visit(player), 1);
+  EXPECT_EQ(Visit(player), 2);
   EXPECT_FALSE(MoreAppsThumb::IsFilePresent("text.png", MoreAppsThumb::ThumbsCachePath()));
   player.Tap("Home/Video");
   EXPECT_FALSE(player.Find("AgeGate"));
+}
+
+TEST_F(Promotion, APictureThatFailsDropsOnlyItsEntryAtEveryVisit) {
+  Serve("/huge.png", std::string((16 << 20) + 1, 'x'));
+  Serve(kFeed, "<LOAD>" + Thumb(host + "/missing.png") + Thumb(host + "/huge.png") +
+                   Thumb(host + "/a.png") + Thumb(host + "/b.png") + "</LOAD>");
+  Player player;
+  EXPECT_EQ(Visit(player), 2);
+  EXPECT_EQ(Visit(player), 2);
+  EXPECT_EQ(Requests("/missing.png").size(), 2);
+  EXPECT_EQ(Requests("/a.png").size(), 1);
 }
 
 TEST_F(Promotion, TheVideoIsOfAnAppWhoseClipPlays) {
