@@ -50,6 +50,8 @@ void MoreAppsVideo::ReadEntries(const XmlElement& feed) {
 
 void MoreAppsVideo::Prepare() {
   if (urls.empty()) return engine::Log("Ganda XML");
+  if (tries == kMostTries) return engine::Log("None of {} videos would play", kMostTries);
+  ++tries;
   currentPlaying = engine::Random::Range(0, static_cast<int>(urls.size()));
   gameText->SetText(urls[currentPlaying].AppName);
   screen->SetUrl(urls[currentPlaying].VideoLink);

@@ -22,6 +22,9 @@ class MoreAppsVideo : public engine::Component, public engine::IPointerClickHand
   static constexpr std::string_view ReferalID =
       "&referrer=utm_source%3Dvideo_moreapps%26utm_medium%3Dmirrowen_videomoreapps"
       "%26utm_campaign%3Dvideo_moreapps";
+  /// A visit tries no more videos than this, as many as the strip shows pictures: each costs a
+  /// download, and a feed may list any number that fail.
+  static constexpr int kMostTries = 12;
 
   void OnPointerClick(const engine::PointerEvent& event) override;
 
@@ -43,6 +46,7 @@ class MoreAppsVideo : public engine::Component, public engine::IPointerClickHand
   void DropCurrentEntry();
 
   int currentPlaying = 0;
+  int tries = 0;
   std::vector<Entry> urls;
   Ref<engine::Text> gameText;
   Ref<engine::RawImage> imageObj;

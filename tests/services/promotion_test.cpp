@@ -127,6 +127,29 @@ TEST_F(Promotion, TheVideoIsOfAnAppWhoseClipPlays) {
             std::vector{"https://a.example/?id=Farm" + std::string(MoreAppsVideo::ReferalID)});
 }
 
+TEST_F(Promotion, AVisitTriesOnlyAFewVideosThatDoNotPlay) {
+  constexpr int kApps = 40;
+  std::string feed;
+  for (int app = 0; app < kApps; ++app) {
+    feed += fmt::format(
+        R"(<Link AppName="{0}" VideoLink="{1}/{0}.ogv" AppLink="https://a.example/?id={0}"/>)", app,
+        host);
+  }
+  Serve(kFeed, "<LOAD>" + feed + "</LOAD>");
+  const auto tried = [&] {
+    std::size_t videos = 0;
+    for (int app = 0; app < kApps; ++app) videos += Requests(fmt::format("/{}.ogv", app)).size();
+    return videos;
+  };
+  Player player;
+  OpenHome(player);
+  Await(player, [&] { return tried() >= MoreAppsVideo::kMostTries; });
+  int steps = 0;
+  Await(player, [&] { return tried() > MoreAppsVideo::kMostTries || ++steps == 200; });
+  EXPECT_EQ(tried(), MoreAppsVideo::kMostTries);
+  EXPECT_FALSE(IsShown(player, "AppName"));
+}
+
 TEST_F(Promotion, TheHubLinkLeadsOnlyToAnAddressOfItsOwn) {
   Player player;
   Connect();
