@@ -170,6 +170,47 @@ TEST_P(EachType, KeepsARandomLookWhenTheWindowClosesAndResetsToTheRoomsDefault) 
   EXPECT_EQ(LookInARoom(), fresh);
 }
 
+// A child who can't read yet goes by the card: each colour that the figure is tinted with, and
+// the colour in the middle of each of its clothes on the stage, shows on the card of its type too.
+TEST_P(EachType, IsWhomItsCardShows) {
+  const auto cards =
+      player.Find<engine::ScrollView>("Items")->GetComponentsInChildren<CharacterTypeItemCell>();
+  const auto card = std::ranges::find(cards, GetParam(), &CharacterTypeItemCell::Type);
+  ASSERT_NE(card, cards.end());
+  const engine::Image screen = player.Screenshot();
+  const auto pixelAt = [&](Vector2 point) {
+    const Vector2 pixel = Target::World(point).ScreenPoint();
+    return screen.Pixel(static_cast<int>(pixel.x), screen.Height() - 1 - static_cast<int>(pixel.y));
+  };
+  const Rect place =
+      (*card)->GetNode()->FindBelow("Icon")->GetComponent<engine::RectTransform>()->WorldRect();
+  const Vector2 low = Target::World(place.min).ScreenPoint();
+  const Vector2 high = Target::World(place.max).ScreenPoint();
+  const auto onTheCard = [&](Color colour) {
+    int pixels = 0;
+    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+      for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+        const Color apart = screen.Pixel(x, screen.Height() - 1 - y) - colour;
+        pixels += std::max({std::abs(apart.r), std::abs(apart.g), std::abs(apart.b)}) < 4.5f / 255;
+      }
+    }
+    return pixels;
+  };
+
+  for (const auto& [part, look] : Look()) {
+    const std::string tint = look.substr(look.rfind(' ') + 1);
+    if (tint != "FFFFFFFF") EXPECT_GT(onTheCard(*Color::Parse("#" + tint)), 3) << part << " tinted";
+  }
+  for (const char* clothes : {"Shirt", "Lower", "LeftTrouser", "LeftShoe", "Onesie"}) {
+    const Ref<Node> piece = Design()->GetNode()->FindBelow(clothes);
+    if (!piece) continue;
+    const auto part = piece->GetComponent<engine::SpriteRenderer>();
+    if (!part->GetSprite() || part->GetSprite()->Name().ends_with("_none")) continue;
+    const Color shown = pixelAt(part->Bounds().Center());
+    EXPECT_GT(onTheCard(shown), 3) << part->GetNode()->Name() << " shows " << shown.Hex();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Creator, EachType,
                          ::testing::Values(CharacterType::Adult, CharacterType::Toddler,
                                            CharacterType::NewBorn, CharacterType::Old,
