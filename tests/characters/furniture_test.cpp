@@ -7,6 +7,7 @@
 #include "entities/shelf.h"
 #include "palettes/build/scene_creator_palette.h"
 #include "support/character_test.h"
+#include "support/tour.h"
 
 namespace zorpa {
 namespace {
@@ -108,6 +109,26 @@ TEST_F(Resting, ABabyOnATableTopComesBackOnItWhereItWasPut) {
   const auto baby = player.Find<BabyCharacter>("Tayo");
   EXPECT_TRUE(baby->Parent().As<IETableTop>()) << baby->Parent()->DebugName();
   EXPECT_NEAR(glm::distance(baby->Position(), place), 0, 0.01);
+}
+
+/// A seat or a bed that holds a thing at first looks free, yet turns away whoever is put on it.
+TEST(ReadyMadeRoom, HasEverySeatAndBedFreeForSomeone) {
+  Player player{{.withTestContent = false}};
+  for (const std::string& scene : GameScenes()) {
+    if (!IsRoom(scene) || !IsReadyMadeRoom(scene)) continue;
+    Visit(player, scene);
+    player.Wait(70);
+    std::vector<Ref<IEntity>> places;
+    std::ranges::copy(engine::FindComponents<IOChair>(), std::back_inserter(places));
+    std::ranges::copy(engine::FindComponents<IEBed>(), std::back_inserter(places));
+    for (const Ref<IEntity>& place : places) {
+      for (const auto& thing : place->GetComponentsInChildren<IObject>()) {
+        if (thing != place && thing->Parent() == place && !ID::IsCharacter(thing->id)) {
+          ADD_FAILURE() << scene << ": " << thing->GetNode()->DebugName();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
