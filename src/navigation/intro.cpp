@@ -112,6 +112,8 @@ void SkipVideo::NextLevel() {
 }
 
 engine::Routine SkipVideo::LoadTutorialScene() {
+  // The button has done all it can, and the question may hold the intro for a long while.
+  if (IsUpdaterShowing()) skipButton->SetActive(false);
   while (IsUpdaterShowing()) co_await engine::NextFrame();
   const bool isFirstLaunch = engine::Preferences::GetString(GameManager::TutorialStateKey).empty();
   if (isFirstLaunch) {

@@ -72,6 +72,7 @@ TEST_F(Journey, TheIntroWaitsForTheUpdateQuestionAndTheTidyingAfterIt) {
   player.Wait(30 * kSecond);
   EXPECT_EQ(SceneName(), "Intro");
   EXPECT_TRUE(Shows("Question")) << "an unanswered question";
+  EXPECT_FALSE(Shows("Skip")) << "a skip that was used";
   player.Tap("Question/Keep");
   ArriveAt("HomeScreen");
   EXPECT_TRUE(StorageManager::IsFileExist("old_a.json"));
@@ -83,6 +84,7 @@ TEST_F(Journey, TheIntroWaitsForTheUpdateQuestionAndTheTidyingAfterIt) {
   player.WaitUntil([&] { return engine::Time::Now() - erased >= 9.5; });
   EXPECT_EQ(SceneName(), "Intro");
   EXPECT_TRUE(Shows("Tidying")) << "the video ended long before";
+  EXPECT_FALSE(Shows("Skip")) << "a video that ended";
   ArriveAt("HomeScreen");
   EXPECT_GE(engine::Time::Now() - erased, 10);
   EXPECT_FALSE(StorageManager::IsFileExist("old_a.json"));
