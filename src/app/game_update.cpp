@@ -65,7 +65,7 @@ void GameUpdateScreen::Describe(engine::Schema<GameUpdateScreen>& schema) {
 }
 
 void GameUpdateScreen::Init() {
-  resetTitleText->SetText(Localize("reset_game", "Reset Game") + "?");
+  resetTitleText->SetText(Localize("reset_game_question", "Reset Game?"));
   resetDescText->SetText(Localize(kEraseWarning, kEraseWarning));
 }
 

@@ -54,15 +54,23 @@ TEST(Localization, TheShippedTableIsWellFormedInEveryLanguage) {
   }
 }
 
-TEST(Localization, ScreensFollowTheDeviceLanguage) {
-  setenv("LANGUAGE", "fr_CA:en", true);
+TEST(Localization, ScreensFollowTheDeviceLanguageAndAskAsItDoes) {
   const engine::ScopeExit restore([] { unsetenv("LANGUAGE"); });
-  Player player;
-  player.Open("stage");
-  ScreenManager::SetScreen(ScreenManager::LoadScreen("GameUpdate"));
-  player.Wait();
-  EXPECT_EQ(player.Find<engine::Text>("Question/Title")->GetText(), "Réinitialiser le jeu?");
-  EXPECT_EQ(player.Find<engine::Text>("Erase/Label")->GetText(), "Oui");
+  const struct {
+    const char *language, *label, *question, *yes;
+  } cases[] = {{"en_GB", "Reset Game", "Reset Game?", "Yes"},
+               {"fr_CA:en", "Réinitialiser le jeu", "Réinitialiser le jeu\u00a0?", "Oui"},
+               {"es_MX", "Reiniciar el juego", "¿Reiniciar el juego?", "Sí"}};
+  for (const auto& [language, label, question, yes] : cases) {
+    setenv("LANGUAGE", language, true);
+    Player player;
+    player.Open("HomeScreen");
+    EXPECT_EQ(player.Find<engine::Text>("ResetGame/Label")->GetText(), label);
+    ScreenManager::SetScreen(ScreenManager::LoadScreen("GameUpdate"));
+    player.Wait();
+    EXPECT_EQ(player.Find<engine::Text>("Question/Title")->GetText(), question);
+    EXPECT_EQ(player.Find<engine::Text>("Erase/Label")->GetText(), yes);
+  }
 }
 
 }  // namespace
