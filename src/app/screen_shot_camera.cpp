@@ -1,6 +1,7 @@
 #include "app/screen_shot_camera.h"
 
 #include "app/game_manager.h"
+#include "app/localization.h"
 #include "app/sound_manager.h"
 #include "app/storage.h"
 #include "common/extensions.h"
@@ -19,6 +20,8 @@
 #include "palettes/build/scene_creator_palette.h"
 #include "props/light/day_night.h"
 #include "services/analytics_manager.h"
+#include "services/plugin_manager.h"
+#include "services/ui_manager.h"
 
 namespace zorpa {
 namespace {
@@ -32,6 +35,9 @@ constexpr float kThumbnailZ = -40;
 constexpr int kPhotoWidth = 4096;
 constexpr int kThumbnailsPerScreenHeight = 4;
 constexpr int kDay = 1;
+constexpr const char* kAlbum = "Dwelloro ScreenShots";
+/// Also its id in the localisation table.
+constexpr std::string_view kNotKept = "The photo could not be saved.";
 
 constexpr float kFlashInSeconds = 0.1f;
 constexpr float kFlashOutSeconds = 0.25f;
@@ -84,6 +90,12 @@ std::string PhotoName() {
 
 void SendFeedback(std::string_view answer) {
   AnalyticsManager::Builder(EventName::ScreenShot).Add(ParameterName::Feedback, answer).Send();
+}
+
+/// As the game's other dialogs; the one button only closes it.
+void TellNotKept() {
+  PluginManager::Instance()->UI().showDialog("Zorpa", Localize(kNotKept, kNotKept),
+                                             {Localize("ok", "OK")}, {});
 }
 
 void FitInParent(Ref<engine::RectTransform> rect, Vector2 shape) {
@@ -239,8 +251,15 @@ void ScreenShotCamera::DisplayNewScreenShotImageUI() {
 void ScreenShotCamera::SaveImageToDevice() {
   if (!awaitsAnswer) return;
   ResetUIOnComplete();
-  engine::Gallery::Save(std::move(*tex), "Dwelloro ScreenShots", PhotoName());
+  const engine::Gallery::Saving saving =
+      engine::Gallery::Save(std::move(*tex), kAlbum, PhotoName());
   SendFeedback("Pass");
+  Start(TellIfNotKept(saving));
+}
+
+engine::Routine ScreenShotCamera::TellIfNotKept(engine::Gallery::Saving saving) {
+  co_await engine::Until([saving] { return saving.IsDone(); });
+  if (!saving.Succeeded()) TellNotKept();
 }
 
 void ScreenShotCamera::DiscardImage() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/button_slide.h"
+#include "engine/platform/gallery.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ class ScreenShotCamera : public engine::Component {
   engine::Routine ScreenShotCoroutine();
   engine::Routine CaptureScreenShotCoroutine(Ref<InteractiveSystem> room);
   void DisplayNewScreenShotImageUI();
+  /// Keeping waits for no file, so a failure is told once it is known, in a dialog of its own.
+  engine::Routine TellIfNotKept(engine::Gallery::Saving saving);
   void ResetUIOnComplete();
 
   Ref<engine::Button> cameraButton;

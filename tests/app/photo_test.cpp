@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "entities/interactive_system.h"
 #include "playtest/player.h"
 #include "props/light/day_night.h"
@@ -39,6 +40,16 @@ class Photos : public testing::Test {
     player.Wait(60);
   }
 
+  /// A kept photo is written in the background, in real time.
+  void WaitForWriting(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline) player.Wait();
+  }
+  bool Tells() const {
+    const Ref<Node> dialog = player.Find("Dialog");
+    return dialog && dialog->ActiveInHierarchy();
+  }
+
   /// Quits, since photos are written in the background.
   std::vector<fs::path> Gallery() {
     player.Quit();
@@ -69,6 +80,39 @@ TEST_F(Photos, SavingPutsOnePictureOfTheWholeRoomInTheGallery) {
   EXPECT_EQ(photo->Height(), 1152);
   EXPECT_EQ(photo->Pixel(5, 576).Hex(), "FF0000FF");
   EXPECT_EQ(photo->Pixel(4090, 576).Hex(), "0000FFFF");
+}
+
+TEST_F(Photos, APhotoThatCouldNotBeKeptIsToldOfAndOneThatWasIsNot) {
+  Enter();
+  ErrorLog log;
+  {
+    const FullDisk full;
+    TakePhoto();
+    player.Tap("SavePhoto");
+    WaitForWriting([&] { return Tells(); });
+  }
+  ASSERT_TRUE(Tells());
+  EXPECT_EQ(player.Find<engine::Text>("Dialog/Sheet/Message")->GetText(),
+            "The photo could not be saved.");
+  player.Tap("Buttons/OK");
+  EXPECT_FALSE(Tells());
+  log.Take();
+
+  player.Wait(40);
+  TakePhoto();
+  player.Tap("SavePhoto");
+  const fs::path album = player.DataFolder() / "Pictures/Dwelloro ScreenShots";
+  WaitForWriting([&] {
+    std::error_code none;
+    return std::ranges::any_of(fs::directory_iterator(album, none), [](const auto& file) {
+      return file.path().filename().string().starts_with("ss_");
+    });
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  player.Wait(2);
+  EXPECT_FALSE(Tells());
+  ASSERT_THAT(Gallery(), SizeIs(1));
+  EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr("can't write")));
 }
 
 TEST_F(Photos, ThePhotoCameraHasTheRoomsPresentSkyAndStorey) {

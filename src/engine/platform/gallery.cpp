@@ -1,5 +1,6 @@
 #include "engine/platform/gallery.h"
 
+#include <chrono>
 #include <future>
 
 #include "engine/core/app_static.h"
@@ -17,14 +18,13 @@ struct Writer {
   ~Writer() { Finish(); }
 
   void Finish() {
-    try {
-      if (writing.valid()) writing.get();
-    } catch (const std::exception& error) {
-      LogException(error);
+    if (!writing.valid()) return;
+    if (const std::string failure = std::exchange(writing, {}).get(); !failure.empty()) {
+      LogError("{}", failure);
     }
   }
 
-  std::future<void> writing;
+  std::shared_future<std::string> writing;
 };
 AppStatic<Writer> writer;
 
@@ -39,13 +39,25 @@ fs::path UnusedName(const fs::path& wanted) {
 
 }  // namespace
 
-void Save(Image image, const std::string& album, const std::string& fileName) {
+bool Saving::IsDone() const {
+  return failure.valid() && failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Saving::Succeeded() const { return IsDone() && failure.get().empty(); }
+
+Saving Save(Image image, const std::string& album, const std::string& fileName) {
   writer->Finish();
   const fs::path wanted = DataFolder::Pictures() / album / fileName;
   writer->writing = std::async(std::launch::async, [image = std::move(image), wanted] {
-    // The pictures may be on another file system than the data folder, so the draft lies here.
-    ReplaceFile(UnusedName(wanted), image.ToPng(), wanted.parent_path());
+    try {
+      // The pictures may be on another file system than the data folder, so the draft lies here.
+      ReplaceFile(UnusedName(wanted), image.ToPng(), wanted.parent_path());
+      return std::string();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
   });
+  return Saving(writer->writing);
 }
 
 }  // namespace engine::Gallery
