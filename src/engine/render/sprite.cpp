@@ -53,11 +53,16 @@ void Sprite::Describe(Schema<Sprite>& schema) {
       .Field("sharpArea", &Sprite::sharpArea);
 }
 
-Sprite::Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit)
-    : area{{0, 0}, texture->Size()}, size(area.max / pixelsPerUnit), pivot(pivot), page(texture) {}
+Sprite::Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit, Ref<Texture> sharp)
+    : area{{0, 0}, texture->Size()},
+      size(area.max / pixelsPerUnit),
+      pivot(pivot),
+      page(texture),
+      sharpPage(sharp) {}
 
-Ref<Sprite> Sprite::Create(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit) {
-  return MakeAsset<Sprite>(texture, texture, pivot, pixelsPerUnit);
+Ref<Sprite> Sprite::Create(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit,
+                           Ref<Texture> sharp) {
+  return MakeAsset<Sprite>(texture, texture, pivot, pixelsPerUnit, sharp);
 }
 
 void Sprite::OnLoaded() {
@@ -92,6 +97,9 @@ Rect Sprite::PageUv() const {
   return UvOf(area, *page);
 }
 
-Rect Sprite::SharpPageUv() const { return sharpPage ? UvOf(sharpArea, *sharpPage) : PageUv(); }
+Rect Sprite::SharpPageUv() const {
+  if (file.empty() || !sharpPage) return PageUv();
+  return UvOf(sharpArea, *sharpPage);
+}
 
 }  // namespace engine

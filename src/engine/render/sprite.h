@@ -13,11 +13,12 @@ class Sprite final : public Asset {
   static void Describe(Schema<Sprite>& schema);
 
   Sprite() = default;
-  /// All of `texture`. `pivot` runs from (0, 0) at the bottom left to (1, 1).
-  Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit);
+  /// All of `texture`. `pivot` runs from (0, 0) at the bottom left to (1, 1). All of `sharp`, if
+  /// given, is the same picture with more pixels (see `SharpPage`).
+  Sprite(Ref<Texture> texture, Vector2 pivot, float pixelsPerUnit, Ref<Texture> sharp = nullptr);
   /// Such a sprite, which lives as long as its texture.
   static Ref<Sprite> Create(Ref<Texture> texture, Vector2 pivot = {0.5f, 0.5f},
-                            float pixelsPerUnit = kPixelsPerUnit);
+                            float pixelsPerUnit = kPixelsPerUnit, Ref<Texture> sharp = nullptr);
 
   Vector2 Size() const { return size; }
   Vector2 Pivot() const { return pivot; }

@@ -186,6 +186,12 @@ Texture::Texture(Image image) { SetImage(std::move(image)); }
 Texture::Texture(std::function<Image()> load, std::function<glm::ivec2()> measure)
     : load(std::move(load)), measure(std::move(measure)) {}
 
+Texture::Texture(Image image, std::function<Image()> load)
+    : load(std::move(load)), pending(std::move(image)), size(pending->Width(), pending->Height()) {
+  // The budget counts it from now, shown or not.
+  reloadable.insert(this);
+}
+
 Texture::Texture(int width, int height) : size(width, height) {
   if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) {
     throw std::invalid_argument(fmt::format("a texture cannot be {}x{}", width, height));
@@ -427,6 +433,11 @@ Image RenderTarget::ReadRows(int top, int count) const {
   });
   FromDeviceForm(image);
   return image;
+}
+
+void CountFreedPixels(std::int64_t bytes) {
+  freedBytes += bytes;
+  if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
 }
 
 void TrimTextures() {

@@ -25,6 +25,9 @@ class Texture : public Asset {
   /// Calls `load` when the pixels are first needed, and again after they were released. `measure`,
   /// if there is one, gives the size without them.
   explicit Texture(std::function<Image()> load, std::function<glm::ivec2()> measure = nullptr);
+  /// Shows `image` until the budget lets it go, and then calls `load` for the same picture when it
+  /// is next needed: for pixels made here that a file keeps, such as a photo's.
+  Texture(Image image, std::function<Image()> load);
   ~Texture() override;
 
   /// Empty for bytes that are no PNG image. Lives as long as `owner`: see `Assets::Keep`. Shrunk to
@@ -147,6 +150,11 @@ void NoteBoundTextures(std::vector<Ref<const Texture>>* bound);
 /// Counts them as shown in this picture of the screen, as if drawn again, so that the art budget
 /// keeps them as it would.
 void CountAsShown(const std::vector<Ref<const Texture>>& textures);
+
+/// Counts pixels held elsewhere that were let go, as a photo's once it is written and shrunk,
+/// towards giving freed memory back to the system as textures' are: the allocator would sit on
+/// their holes.
+void CountFreedPixels(std::int64_t bytes);
 
 /// Frees the pages of packed art that the last picture on the screen neither showed nor kept ready.
 /// They load again when they are next drawn.

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
@@ -409,6 +411,36 @@ TEST_F(Render, OverItsBudgetItDropsTheStalestArtButNotWhatWaitsOutOfView) {
   EXPECT_EQ(stale.loads, 2);
   EXPECT_EQ(outOfView.loads, 1);
   EXPECT_EQ(recent.loads, 1);
+}
+
+TEST_F(Render, PixelsThatAFileKeepsGoAsArtDoesAndComeBackTheSame) {
+  int loads = 0;
+  Texture print{Image(20, 20, kGreen), [&] {
+                  ++loads;
+                  return Image(20, 20, kGreen);
+                }};
+  const auto renderer = CreateNode("Print")->AddComponent<SpriteRenderer>();
+  renderer->SetSprite(Sprite::Create(&print, {0.5f, 0.5f}, 10));
+  EXPECT_EQ(At(0, 0), kGreen.Hex());
+  EXPECT_EQ(loads, 0);
+
+  renderer->SetEnabled(false);
+  player.Screenshot();
+  ReleaseUnusedTextures();
+  EXPECT_FALSE(print.IsReadyToBind(false));
+  renderer->SetEnabled(true);
+  EXPECT_EQ(At(0, 0), kGreen.Hex());
+  EXPECT_EQ(loads, 1);
+
+  // Never shown, many are held within the budget.
+  const double before = Allocated();
+  std::vector<std::unique_ptr<Texture>> unseen;
+  for (int i = 0; i < 16; ++i) {
+    unseen.push_back(
+        std::make_unique<Texture>(Image(1000, 1000), [] { return Image(1000, 1000); }));
+  }
+  player.Screenshot();
+  EXPECT_LT(Allocated() - before, 56'000'000);
 }
 
 TEST_F(Render, ReleasedArtIsGivenBackByTheDriverToo) {
