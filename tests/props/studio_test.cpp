@@ -160,7 +160,34 @@ TEST_F(Studio, APhotoIsPrintedOnceShownLargeAndSurvivesBeingWrapped) {
   const std::string box = IEntity::ChangeObjectName(Pack(Thing("Photo"))->Name());
   ComeBack();
   Open(Thing(box));
-  EXPECT_EQ(PhotoWidth(), IOPhoto::kSide);
+  EXPECT_EQ(player.Find<IOPhoto>("Photo")->PhotoRenderer()->GetSprite()->SharpPage()->Width(),
+            IOPhoto::kSide);
+}
+
+TEST_F(Studio, APrintKeepsThePixelsThatItShowsLetsThemGoAndLoadsItsFileToBeShownLarge) {
+  TakePhoto();
+  const Ref<engine::SpriteRenderer> picture = player.Find<IOPhoto>("Photo")->PhotoRenderer();
+  const Rect bounds = picture->Bounds();
+  const Ref<engine::Camera> view = engine::Camera::Main();
+  const float shown =
+      view->WorldToScreenPoint(bounds.max).x - view->WorldToScreenPoint(bounds.min).x;
+  EXPECT_LE(PhotoWidth(), std::ceil(shown));
+  ASSERT_TRUE(picture->GetSprite()->SharpPage());
+  EXPECT_EQ(picture->GetSprite()->SharpPage()->Width(), IOPhoto::kSide);
+  const Color looked = ColorAt(bounds.Center());
+
+  picture->GetNode()->SetActive(false);
+  player.Screenshot();
+  engine::ReleaseUnusedTextures();
+  EXPECT_FALSE(picture->GetSprite()->GetTexture()->IsReadyToBind(false));
+  picture->GetNode()->SetActive(true);
+  player.Wait(kRest);
+  EXPECT_EQ(ColorAt(bounds.Center()), looked);
+
+  player.Tap("Photo");
+  player.Wait(kRest);
+  EXPECT_EQ(player.Find<engine::UiImage>("Print/Picture")->GetSprite()->GetTexture()->Width(),
+            IOPhoto::kSide);
 }
 
 TEST_F(Studio, TheCameraWorksAgainAfterAFailedWrite) {

@@ -1,8 +1,12 @@
 #include "props/optics/photo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/screen_manager.h"
 #include "app/sound_manager.h"
 #include "app/storage.h"
+#include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 
 namespace zorpa {
@@ -10,11 +14,27 @@ namespace zorpa {
 namespace {
 
 constexpr float kPhotoPixelsPerUnit = 256;
+/// World units from the bottom of a room's view to its top.
+constexpr float kRoomHeight = 11.52f;
 
 /// Room files are shared between players, so a name in one must not lead anywhere else.
 bool IsBareFileName(std::string_view name) {
   using namespace std::string_view_literals;
   return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\\0"sv) == name.npos;
+}
+
+/// The picture as its file keeps it, made to fit `side` pixels; plain paper when the file is gone,
+/// as nothing else holds its pixels.
+engine::Image ReadPicture(const std::string& name, int side) {
+  const std::optional<std::string> bytes = StorageManager::ReadBytesNow(name);
+  std::optional<engine::Image> picture;
+  if (bytes) picture = engine::Image::FromPng(*bytes, IOPhoto::kSide);
+  if (!picture) {
+    engine::LogWarning("The photo {} can no longer be read", name);
+    return engine::Image(1, 1, engine::kWhite);
+  }
+  picture->ShrinkToFit(side);
+  return std::move(*picture);
 }
 
 }  // namespace
@@ -29,16 +49,39 @@ void IOPhoto::Init() {
   onReleaseFilter.AddInteractors({ID::STICKYBOARD});
 }
 
+int IOPhoto::ShownSide() const {
+  float scale = 1;
+  for (Ref<engine::Node> node = photoRenderer->GetNode(); node && node != GetNode();
+       node = node->Parent()) {
+    scale *= std::abs(node->LocalScale().x);
+  }
+  const float pixelsPerUnit = float(engine::Screen::Height()) / kRoomHeight;
+  const float shown = float(kSide) / kPhotoPixelsPerUnit * scale * pixelsPerUnit;
+  return std::clamp(int(std::ceil(shown)), 1, kSide);
+}
+
 void IOPhoto::SetPhotoData(std::string url, engine::Image picture) {
   photoUrl = std::move(url);
-  const auto texture = engine::MakeAsset<engine::Texture>(this, std::move(picture));
-  photoRenderer->SetSprite(engine::Sprite::Create(texture, {0.5f, 0.5f}, kPhotoPixelsPerUnit));
+  // The file keeps the picture: the room keeps only as many pixels as the print covers, and the
+  // budget may let them go; the whole picture loads where it is shown larger.
+  const glm::ivec2 whole{picture.Width(), picture.Height()};
+  const int side = ShownSide();
+  picture.ShrinkToFit(side);
+  engine::CountFreedPixels(std::int64_t{whole.x} * whole.y * engine::Image::kChannels);
+  const float shrunk = float(picture.Width()) / float(whole.x);
+  const auto small = engine::MakeAsset<engine::Texture>(
+      this, std::move(picture), [name = photoUrl, side] { return ReadPicture(name, side); });
+  const auto sharp = engine::MakeAsset<engine::Texture>(
+      this, [name = photoUrl] { return ReadPicture(name, kSide); }, [whole] { return whole; });
+  photoRenderer->SetSprite(
+      engine::Sprite::Create(small, {0.5f, 0.5f}, kPhotoPixelsPerUnit * shrunk, sharp));
+  fullPicture = engine::Sprite::Create(sharp, {0.5f, 0.5f}, kPhotoPixelsPerUnit);
 }
 
 bool IOPhoto::OnTap(Vector2, int) {
   PlaySound(sfxPhotoGui);
   const auto screen = ScreenManager::LoadScreen("PhotoWindowScreen").As<PhotoWindowScreen>();
-  screen->SetPhoto(photoRenderer->GetSprite());
+  screen->SetPhoto(fullPicture ? fullPicture : photoRenderer->GetSprite());
   ScreenManager::SetScreen(screen);
   return true;
 }

@@ -23,14 +23,19 @@ class IOPhoto : public IOSimple {
   Json ToJSON(Json node) override;
   void FromJSON(const Json& node) override;
 
+  /// `picture` is what the file `url` holds.
   void SetPhotoData(std::string url, engine::Image picture);
   Ref<engine::SpriteRenderer> PhotoRenderer() const { return photoRenderer; }
+  /// Pixels across the screen that the picture covers as the print lies in a room.
+  int ShownSide() const;
 
  private:
   Ref<engine::SpriteRenderer> photoRenderer;
   std::string sfxPhotoGui = "sfx_photo on GUI";
 
   std::string photoUrl;
+  /// All of the file's pixels, for showing it large; they load when it is.
+  Ref<engine::Sprite> fullPicture;
 };
 
 /// Shows one photo over the room.
