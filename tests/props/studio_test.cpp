@@ -190,6 +190,20 @@ TEST_F(Studio, APrintKeepsThePixelsThatItShowsLetsThemGoAndLoadsItsFileToBeShown
             IOPhoto::kSide);
 }
 
+TEST_F(Studio, APrintWhoseFileHasGoneComesBackAsPlainPaper) {
+  TakePhoto();
+  const Ref<engine::SpriteRenderer> picture = player.Find<IOPhoto>("Photo")->PhotoRenderer();
+  for (const std::string& file : StorageManager::ListFiles("")) {
+    if (file.ends_with("_SavedScreen.png")) StorageManager::Delete(file);
+  }
+  picture->GetNode()->SetActive(false);
+  player.Screenshot();
+  engine::ReleaseUnusedTextures();
+  picture->GetNode()->SetActive(true);
+  player.Wait(kRest);
+  EXPECT_EQ(ColorAt(picture->Bounds().Center()).Hex(), engine::kWhite.Hex());
+}
+
 TEST_F(Studio, TheCameraWorksAgainAfterAFailedWrite) {
   {
     const FullDisk fullDisk;
