@@ -237,11 +237,13 @@ TEST_F(Render, WhatStandsStillShowsEachChangeInTheVeryNextPicture) {
   const Ref<Camera> camera = Camera::Main();
   const Ref<Material> paper = Stock("Paper");
   Texture canvas(Image(2, 2, kRed));
-  /// A papered wall with a thing on it.
+  RenderTarget board(2, 2);
+  /// A papered wall, short of the top and bottom, with a thing on it and a board that is drawn on.
   struct Room {
     Ref<Node> root;
     Ref<SpriteRenderer> wall;
     Ref<SpriteRenderer> thing;
+    Ref<SpriteRenderer> board;
   };
   struct Case {
     const char* change;
@@ -264,6 +266,10 @@ TEST_F(Render, WhatStandsStillShowsEachChangeInTheVeryNextPicture) {
       {"its picture is replaced",
        [&](const Room&) { canvas.SetImage(Image(2, 2, kBlue)); },
        {0, 0},
+       kBlue},
+      {"its picture is drawn into in place",
+       [&](const Room&) { board.Clear(kBlue); },
+       {5, -3},
        kBlue},
       {"it goes",
        [](const Room& room) { room.thing->GetNode()->SetActive(false); },
@@ -298,6 +304,10 @@ TEST_F(Render, WhatStandsStillShowsEachChangeInTheVeryNextPicture) {
        {-5, 3},
        kBlue},
       {"night falls", [&](const Room&) { light->SetColor(kBlue); }, {-5, 3}, kBlue},
+      {"the sky behind the wall changes",
+       [&](const Room&) { camera->SetBackgroundColor(kBlue); },
+       {0, 4.8f},
+       kBlue},
       {"the camera moves",
        [&](const Room&) {
          camera->GetNode()->SetPosition({-3, 0, -50});
@@ -313,13 +323,18 @@ TEST_F(Render, WhatStandsStillShowsEachChangeInTheVeryNextPicture) {
     SCOPED_TRACE(test.change);
     Room room{CreateNode("Room")};
     room.wall = Show("square", {0, 0, 10}, kWhite, room.root);
-    room.wall->SetSize({20, 10});
+    room.wall->SetSize({20, 9});
     room.wall->SetMaterial(paper);
     room.thing = Show("square", {0, 0, 0}, kWhite, room.root);
     room.thing->SetSprite(Sprite::Create(&canvas, {0.5f, 0.5f}, 1));
+    room.board = Show("square", {5, -3, 0}, kWhite, room.root);
+    room.board->SetSprite(Sprite::Create(&board, {0.5f, 0.5f}, 1));
+    board.Clear(kRed);
     Rest();
     ASSERT_EQ(At(0, 0), kRed.Hex());
     ASSERT_EQ(At(-5, 3), kWhite.Hex());
+    ASSERT_EQ(At(5, -3), kRed.Hex());
+    ASSERT_EQ(At(0, 4.8f), kBlack.Hex());
 
     test.make(room);
     EXPECT_EQ(At(test.at.x, test.at.y), test.seen.Hex());
@@ -330,6 +345,7 @@ TEST_F(Render, WhatStandsStillShowsEachChangeInTheVeryNextPicture) {
     canvas.SetImage(Image(2, 2, kRed));
     camera->GetNode()->SetPosition({0, 0, -50});
     camera->SetOrthographicSize(5);
+    camera->SetBackgroundColor(kBlack);
   }
 }
 
