@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/guard.h"
+#include "engine/render/gl.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class CaughtErrorsFailTheTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::gl::UseSoftwareDriver();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(
       std::make_unique<CaughtErrorsFailTheTest>().release());

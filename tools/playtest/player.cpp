@@ -17,6 +17,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/gl.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -88,6 +89,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 Player::Player(PlayerOptions playerOptions) : options(std::move(playerOptions)) {
+  engine::gl::UseSoftwareDriver();
   if (!options.dataFolder) options.dataFolder = temporaryFolder.emplace().path;
   Launch();
 }

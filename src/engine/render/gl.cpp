@@ -3,7 +3,15 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -31,6 +39,20 @@ SDL_Window* Create(bool onDisplay, int width, int height) {
   return window;
 }
 
+/// The file by which libglvnd, which hands each program the EGL of one driver, knows Mesa's.
+std::optional<std::filesystem::path> MesaVendorFile() {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"/etc/glvnd/egl_vendor.d", "/usr/share/glvnd/egl_vendor.d"}) {
+    std::error_code absent;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder, absent)) {
+      std::ifstream in(file.path());
+      const std::string text(std::istreambuf_iterator<char>(in), {});
+      if (text.find("libEGL_mesa") != text.npos) return file.path();
+    }
+  }
+  return std::nullopt;
+}
+
 /// The device is left for the end of the process to close: a driver that is unloaded sooner
 /// strands its own memory, which the leak checker would then report in every run.
 SDL_Window* Open(bool onDisplay, int width, int height) {
@@ -43,6 +65,27 @@ SDL_Window* Open(bool onDisplay, int width, int height) {
 SDL_Window* OpenOnDisplay(int width, int height) { return Open(true, width, height); }
 
 void Require() { Open(false, 1, 1); }
+
+void UseSoftwareDriver() {
+  // By the switches that Mesa and libglvnd document. A graphics card's own EGL would otherwise be
+  // asked first, and Mesa would choose softpipe or a card's driver as the machine offers them.
+  static bool isSet = false;
+  if (std::exchange(isSet, true)) return;
+  if (const auto mesa = MesaVendorFile()) {
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", mesa->c_str(), true);
+  }
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+  setenv("GALLIUM_DRIVER", "llvmpipe", true);
+}
+
+bool IsSoftwareDriver() {
+  static const bool isSoftware = [] {
+    Require();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+  }();
+  return isSoftware;
+}
 
 void Clear(Color color) {
   glDisable(GL_SCISSOR_TEST);

@@ -18,6 +18,14 @@ SDL_Window* OpenOnDisplay(int width, int height);
 /// Opens it without a display, unless it is open.
 void Require();
 
+/// Has the device, once opened, be Mesa's llvmpipe, which draws on the processor, whatever the
+/// machine has: so that tests and scripted play draw the same pixels, and keep their memory in the
+/// same places, on every machine. Call it before the device is opened; the game never does, and
+/// keeps the best driver there is.
+void UseSoftwareDriver();
+/// Whether the device is llvmpipe. Opens it.
+bool IsSoftwareDriver();
+
 /// Fills the bound framebuffer.
 void Clear(Color color);
 

@@ -122,11 +122,15 @@ GLuint NewFramebuffer(GLuint texture) {
   return framebuffer;
 }
 
-/// The software driver keeps a record of each picture that it has been given, with a hold on every
-/// texture drawn in it, until it reuses that record for another picture; and it reuses the first
-/// record that is done, so those after it can hold deleted art for good. Tiny pictures given in
-/// quick succession, while it draws a larger one, each find those before them still being drawn,
-/// and so reuse the records that follow, which lets go of what they held.
+/// The software driver keeps a record of each picture that it is given, with a hold on every
+/// texture drawn in it, and lets go of those only when it reuses the record. It makes a new record
+/// only when all that it has are queued, and otherwise reuses the first that is done; so a record
+/// that a busy frame once needed can hold deleted art for good. These tiny pictures take up the
+/// records in turn: each one, queued before the one before it is done, finds that one queued still
+/// and takes the next record. So they must follow each other at once, though the screen need not
+/// still be drawing. As the screen's read-back or swap waits for all that a frame gave the driver,
+/// it has no more records than the pictures of one frame: two to five in a room, and ten at the
+/// most that we have counted. Those of this frame take the first records, and eight reach the rest.
 void LetDriverLetGo() {
   constexpr int kPictures = 8;
   static GLuint framebuffers[2] = {};
@@ -451,9 +455,9 @@ void TrimTextures() {
     stalest->Unload();
     if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
   }
-  // The driver has just been given the picture of the screen, and is busy drawing it.
+  // After the picture of the screen, so that the frame's own pictures have taken the first records.
   if (std::exchange(isReleased, false)) {
-    LetDriverLetGo();
+    if (gl::IsSoftwareDriver()) LetDriverLetGo();
     ReturnFreedMemory();
   }
 }

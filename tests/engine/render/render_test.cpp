@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
@@ -10,6 +11,7 @@
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/gl.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player.h"
@@ -593,6 +595,14 @@ TEST_F(Render, AViewRecordedAndDrawnLaterABandAtATimeIsTheViewAsItWasRecorded) {
   EXPECT_EQ(differing(drawn), 0);
   EXPECT_GT(differing(now), 2000) << "what changed since shows in a picture drawn now";
   EXPECT_EQ(picture->ReadRows(20, 1).Pixel(7, 0), now.Pixel(7, 20));
+}
+
+TEST(Driver, IsTheSoftwareOneWhateverTheMachineOffers) {
+  // The pictures above, and the memory that the driver keeps, are llvmpipe's.
+  gl::Require();
+  EXPECT_THAT(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+              testing::StartsWith("llvmpipe"));
+  EXPECT_TRUE(gl::IsSoftwareDriver());
 }
 
 TEST(Png, SurvivesARoundTripAndRefusesWhatIsCorruptOrHuge) {
