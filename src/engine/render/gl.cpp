@@ -68,7 +68,7 @@ void Require() { Open(false, 1, 1); }
 
 void UseSoftwareDriver() {
   // By the switches that Mesa and libglvnd document. A graphics card's own EGL would otherwise be
-  // asked first, and Mesa would choose softpipe or a card's driver as the machine offers them.
+  // asked first, and Mesa would draw with the card, or with any driver that the environment names.
   static bool isSet = false;
   if (std::exchange(isSet, true)) return;
   if (const auto mesa = MesaVendorFile()) {
