@@ -86,6 +86,21 @@ TEST_F(Studio, AStickerIsPinnedJustBeforeTheBoardWhateverWentFromIt) {
   EXPECT_FLOAT_EQ(sticker->Position().z, sticker->Parent()->Position().z - 1);
 }
 
+TEST_F(Studio, AStickerPinnedOverAnotherIsTheOneAPressThereTakes) {
+  const Ref<IObject> fish = Thing("FishSticker");
+  const Ref<IObject> heart = Thing("HeartSticker");
+  Carry(fish, {15.8f, -3});
+  Carry(heart, {12, -10});
+  Carry(heart, fish->Position());
+  ASSERT_EQ(HolderOf(heart), "StickyBoard/Cork");
+  ASSERT_EQ(heart->Position().z, fish->Position().z) << "only the order of drawing tells";
+
+  player.Down(0, fish);
+  const Ref<IObject> taken = Room()->SelectedIObject();
+  EXPECT_EQ(taken ? IEntity::ChangeObjectName(taken->Name()) : "nothing", "HeartSticker");
+  player.Up(0);
+}
+
 TEST_F(Studio, APackedToyComesOutOfItsBoxAfterALaunch) {
   LookAt(34);
   const Ref<IObject> box = Pack(Thing("RockingHorse"));

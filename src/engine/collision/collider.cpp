@@ -1,34 +1,89 @@
 #include "engine/collision/collider.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "engine/core/app_static.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/active_list.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
 AppStatic<ActiveList<Collider>> colliders;
 
+struct Hit {
+  std::pair<float, int> order;
+  Collider* collider;
+  /// Where the thing that the collider belongs to comes in the walk; empty when nothing draws it.
+  std::vector<int> thing;
+};
+
+/// The nearest node at or above the collider's that draws.
+const Node* ThingOf(const Collider& collider) {
+  for (const Node* at = collider.GetNode().Get(); at; at = at->Parent().Get()) {
+    for (const auto& component : at->OwnedComponents()) {
+      if (component->Enabled() && dynamic_cast<const Sortable*>(component.get())) return at;
+    }
+  }
+  return nullptr;
+}
+
+/// Hits at one depth, whose things come at one place in the walk down to `level`. Of two things of
+/// which neither is a part of the other, the one drawn later is on top, so its hits go first. A
+/// thing that ends at `level` keeps its hits in their slots, and a thing's own hits keep their
+/// order.
+void PutTopmostFirst(std::span<Hit> hits, std::size_t level = 0) {
+  std::vector<Hit> parts;
+  for (const Hit& hit : hits) {
+    if (hit.thing.size() > level) parts.push_back(hit);
+  }
+  const auto branch = [&](const Hit& hit) { return hit.thing[level]; };
+  std::ranges::stable_sort(parts, std::ranges::greater{}, branch);
+  for (auto first = parts.begin(); first != parts.end();) {
+    const auto end = std::ranges::find_if(
+        first, parts.end(), [&](const Hit& hit) { return branch(hit) != branch(*first); });
+    if (end - first > 1) PutTopmostFirst({first, end}, level + 1);
+    first = end;
+  }
+  auto part = parts.begin();
+  for (Hit& hit : hits) {
+    if (hit.thing.size() > level) hit = std::move(*part++);
+  }
+}
+
+/// Hits sorted by depth, and at equal depth newest first, take the order of drawing at equal depth.
+void BreakTiesByDrawing(std::vector<Hit>& hits) {
+  for (auto first = hits.begin(); first != hits.end();) {
+    const auto end = std::ranges::find_if(
+        first, hits.end(), [&](const Hit& hit) { return hit.order.first != first->order.first; });
+    if (end - first > 1) {
+      for (Hit& hit : std::span(first, end)) {
+        if (const Node* thing = ThingOf(*hit.collider)) hit.thing = PlaceInWalk(*thing);
+      }
+      PutTopmostFirst({first, end});
+    }
+    first = end;
+  }
+}
+
 /// The enabled colliders on `layers` whose shapes reach into `area` and pass `test`, in query
 /// order.
 template <class Test>
 std::vector<Ref<Collider>> Query(Rect area, LayerMask layers, Test test) {
-  struct Hit {
-    std::pair<float, int> order;
-    Collider* collider;
-  };
   std::vector<Hit> hits;
   for (Collider* collider : colliders->Members()) {
     if (!layers.Contains(collider->GetLayer())) continue;
     const Shape& shape = collider->WorldShape();
     if (shape.bounds.Overlaps(area) && collider->IsActiveAndEnabled() && test(shape)) {
-      hits.push_back({{collider->GetNode()->Position().z, -collider->InstanceId()}, collider});
+      hits.push_back({{collider->GetNode()->Position().z, -collider->InstanceId()}, collider, {}});
     }
   }
   std::ranges::sort(hits, {}, &Hit::order);
+  BreakTiesByDrawing(hits);
   std::vector<Ref<Collider>> found;
   found.reserve(hits.size());
   for (const Hit& hit : hits) found.emplace_back(hit.collider);

@@ -91,7 +91,9 @@ class Picture {
 };
 
 // Queries see every change made before them and skip disabled colliders. Results come nearest z
-// first, and at equal depth the newer collider first.
+// first. At equal depth, a collider belongs to the nearest node at or above it that draws: of two
+// such things where neither holds the other, the one drawn later, on top, comes first; otherwise
+// the newer collider comes first.
 
 std::vector<Ref<Collider>> CollidersAt(Vector2 worldPoint, LayerMask layers = {});
 /// Without `collider` itself; empty while it is disabled.

@@ -91,6 +91,18 @@ std::vector<Ref<Node>> AllRoots() {
   return roots;
 }
 
+std::vector<int> PlaceInWalk(const Node& node) {
+  std::vector<int> place;
+  const Node* at = &node;
+  for (; at->Parent(); at = at->Parent().Get()) place.push_back(at->SiblingIndex());
+  // A root's place among the roots of its scene.
+  place.push_back(at->SiblingIndex());
+  const std::vector<Ref<Scene>> scenes = SceneList::All();
+  place.push_back(static_cast<int>(std::ranges::find(scenes, at->GetScene()) - scenes.begin()));
+  std::ranges::reverse(place);
+  return place;
+}
+
 void World::BeginStep() {
   Time::Advance();
   SceneList::ServeRequests();

@@ -43,6 +43,10 @@ void MakePersistent(Ref<Node> node);
 /// The roots of every loaded scene in the order of loading, then the persistent ones.
 std::vector<Ref<Node>> AllRoots();
 
+/// Where a node comes in a depth-first walk from `AllRoots`: of two places, the greater comes
+/// later. Drawing follows this walk among things at one depth, so what comes later is on top.
+std::vector<int> PlaceInWalk(const Node& node);
+
 /// Every `T` on an active node of any scene, or with `Search::All` on any node.
 template <class T>
 std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {

@@ -1,5 +1,7 @@
 #include "engine/collision/collider.h"
 
+#include "engine/render/renderer.h"
+
 #include "support/world_test.h"
 
 namespace engine {
@@ -10,6 +12,14 @@ Ref<T> Put(Vector3 position) {
   const Ref<Node> node = CreateNode("Shape");
   node->SetPosition(position);
   return node->AddComponent<T>();
+}
+
+/// Something drawn, with a collider.
+Ref<BoxCollider> PutDrawn(Ref<Node> parent, float z = -1) {
+  const Ref<Node> node = CreateNode("Thing", parent);
+  node->SetPosition({0, 0, z});
+  node->AddComponent<SortingGroup>();
+  return node->AddComponent<BoxCollider>();
 }
 
 using Colliders = WorldTest;
@@ -32,6 +42,31 @@ TEST_F(Colliders, ComeNearestFirstAndReflectEveryChangeAtOnce) {
   EXPECT_EQ(CollidersOverlapping(*near), List{});
   EXPECT_EQ(CollidersAt({0, 0}), List{});
   EXPECT_EQ(near->Bounds().Width(), 2);
+}
+
+TEST_F(Colliders, AtOneDepthComeTopmostFirstInTheOrderOfDrawing) {
+  const Ref<Node> board = CreateNode("Board");
+  const auto older = PutDrawn(board);
+  const auto newer = PutDrawn(board);
+  EXPECT_EQ(CollidersAt({0, 0}), (List{newer, older}));
+
+  // As a sticker taken off and pinned again is drawn over the one it was under. A collider on a
+  // node that draws nothing belongs to the thing above it.
+  newer->GetNode()->SetAsFirstSibling();
+  const auto grip = CreateNode("Grip", newer->GetNode())->AddComponent<BoxCollider>();
+  EXPECT_EQ(CollidersAt({0, 0}), (List{older, grip, newer}));
+  const auto probe = Put<CircleCollider>({0, 0, 5});
+  EXPECT_EQ(CollidersOverlapping(*probe), (List{older, grip, newer}));
+}
+
+TEST_F(Colliders, OfAThingAndItsPartsAtOneDepthComeNewestFirst) {
+  const Ref<Node> wardrobe = CreateNode("Wardrobe");
+  wardrobe->SetPosition({0, 0, -1});
+  wardrobe->AddComponent<SortingGroup>();
+  const auto door = PutDrawn(wardrobe);
+  // Neither is drawn over the other, so the whole, being the newer, is found before its door.
+  const auto whole = wardrobe->AddComponent<BoxCollider>();
+  EXPECT_EQ(CollidersAt({0, 0}), (List{whole, door}));
 }
 
 TEST_F(Colliders, RespectTheHollowOfAConcaveShape) {
