@@ -18,7 +18,8 @@ AppStatic<ActiveList<Collider>> colliders;
 struct Hit {
   std::pair<float, int> order;
   Collider* collider;
-  /// Where the thing that the collider belongs to comes in the walk; empty when nothing draws it.
+  /// The thing that the collider belongs to, and where it comes in the walk. Found only for ties.
+  const Node* drawn = nullptr;
   std::vector<int> thing;
 };
 
@@ -37,11 +38,20 @@ const Node* ThingOf(const Collider& collider) {
 /// thing that ends at `level` keeps its hits in their slots, and a thing's own hits keep their
 /// order.
 void PutTopmostFirst(std::span<Hit> hits, std::size_t level = 0) {
-  std::vector<Hit> parts;
-  for (const Hit& hit : hits) {
-    if (hit.thing.size() > level) parts.push_back(hit);
-  }
+  const auto goesOn = [&](const Hit& hit) { return hit.thing.size() > level; };
   const auto branch = [&](const Hit& hit) { return hit.thing[level]; };
+  // The walk down to the things is mostly shared.
+  while (std::ranges::all_of(
+      hits, [&](const Hit& hit) { return goesOn(hit) && branch(hit) == branch(hits.front()); })) {
+    ++level;
+  }
+  std::vector<std::size_t> slots;
+  for (std::size_t slot = 0; slot < hits.size(); ++slot) {
+    if (goesOn(hits[slot])) slots.push_back(slot);
+  }
+  std::vector<Hit> parts;
+  parts.reserve(slots.size());
+  for (const std::size_t slot : slots) parts.push_back(std::move(hits[slot]));
   std::ranges::stable_sort(parts, std::ranges::greater{}, branch);
   for (auto first = parts.begin(); first != parts.end();) {
     const auto end = std::ranges::find_if(
@@ -49,10 +59,28 @@ void PutTopmostFirst(std::span<Hit> hits, std::size_t level = 0) {
     if (end - first > 1) PutTopmostFirst({first, end}, level + 1);
     first = end;
   }
-  auto part = parts.begin();
+  for (std::size_t i = 0; i < slots.size(); ++i) hits[slots[i]] = std::move(parts[i]);
+}
+
+/// Gives the hits the places of their things, unless they are all of one thing, which is often so:
+/// a thing may have several colliders.
+bool FindPlacesOfThings(std::span<Hit> hits) {
+  bool several = false;
+  const Node* one = nullptr;
   for (Hit& hit : hits) {
-    if (hit.thing.size() > level) hit = std::move(*part++);
+    hit.drawn = ThingOf(*hit.collider);
+    if (!hit.drawn) continue;
+    several = several || (one && one != hit.drawn);
+    one = hit.drawn;
   }
+  if (!several) return false;
+  for (auto hit = hits.begin(); hit != hits.end(); ++hit) {
+    if (!hit->drawn) continue;
+    // Finding a place walks the children of all above it, so each thing's is found once.
+    const auto same = std::ranges::find(hits.begin(), hit, hit->drawn, &Hit::drawn);
+    hit->thing = same != hit ? same->thing : PlaceInWalk(*hit->drawn);
+  }
+  return true;
 }
 
 /// Hits sorted by depth, and at equal depth newest first, take the order of drawing at equal depth.
@@ -60,30 +88,31 @@ void BreakTiesByDrawing(std::vector<Hit>& hits) {
   for (auto first = hits.begin(); first != hits.end();) {
     const auto end = std::ranges::find_if(
         first, hits.end(), [&](const Hit& hit) { return hit.order.first != first->order.first; });
-    if (end - first > 1) {
-      for (Hit& hit : std::span(first, end)) {
-        if (const Node* thing = ThingOf(*hit.collider)) hit.thing = PlaceInWalk(*thing);
-      }
-      PutTopmostFirst({first, end});
-    }
+    if (end - first > 1 && FindPlacesOfThings({first, end})) PutTopmostFirst({first, end});
     first = end;
   }
 }
 
+/// How colliders at one depth are ordered. Drawing decides what a touch takes; for the rest the
+/// newest first serves as well, and is much cheaper where a query runs for each dragged thing in
+/// each frame.
+enum class Ties { NewestFirst, TopmostFirst };
+
 /// The enabled colliders on `layers` whose shapes reach into `area` and pass `test`, in query
 /// order.
 template <class Test>
-std::vector<Ref<Collider>> Query(Rect area, LayerMask layers, Test test) {
+std::vector<Ref<Collider>> Query(Rect area, LayerMask layers, Test test,
+                                 Ties ties = Ties::NewestFirst) {
   std::vector<Hit> hits;
   for (Collider* collider : colliders->Members()) {
     if (!layers.Contains(collider->GetLayer())) continue;
     const Shape& shape = collider->WorldShape();
     if (shape.bounds.Overlaps(area) && collider->IsActiveAndEnabled() && test(shape)) {
-      hits.push_back({{collider->GetNode()->Position().z, -collider->InstanceId()}, collider, {}});
+      hits.push_back({{collider->GetNode()->Position().z, -collider->InstanceId()}, collider});
     }
   }
   std::ranges::sort(hits, {}, &Hit::order);
-  BreakTiesByDrawing(hits);
+  if (ties == Ties::TopmostFirst) BreakTiesByDrawing(hits);
   std::vector<Ref<Collider>> found;
   found.reserve(hits.size());
   for (const Hit& hit : hits) found.emplace_back(hit.collider);
@@ -171,8 +200,9 @@ void PolygonCollider::BuildShape(const Matrix& toWorld, Shape& shape) const {
 }
 
 std::vector<Ref<Collider>> CollidersAt(Vector2 worldPoint, LayerMask layers) {
-  return Query({worldPoint, worldPoint}, layers,
-               [&](const Shape& shape) { return shape.Contains(worldPoint); });
+  return Query(
+      {worldPoint, worldPoint}, layers,
+      [&](const Shape& shape) { return shape.Contains(worldPoint); }, Ties::TopmostFirst);
 }
 
 std::vector<Ref<Collider>> CollidersOverlapping(const Collider& collider, LayerMask layers) {

@@ -91,10 +91,11 @@ class Picture {
 };
 
 // Queries see every change made before them and skip disabled colliders. Results come nearest z
-// first. At equal depth, a collider belongs to the nearest node at or above it that draws: of two
-// such things where neither holds the other, the one drawn later, on top, comes first; otherwise
-// the newer collider comes first.
+// first, and at equal depth the newer collider first.
 
+/// At equal depth, what is drawn on top first. A collider belongs to the nearest node at or above
+/// it that draws: of two such things where neither holds the other, the one drawn later comes
+/// first; a thing and its parts keep the newer collider first.
 std::vector<Ref<Collider>> CollidersAt(Vector2 worldPoint, LayerMask layers = {});
 /// Without `collider` itself; empty while it is disabled.
 std::vector<Ref<Collider>> CollidersOverlapping(const Collider& collider, LayerMask layers = {});

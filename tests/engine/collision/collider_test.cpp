@@ -55,8 +55,9 @@ TEST_F(Colliders, AtOneDepthComeTopmostFirstInTheOrderOfDrawing) {
   newer->GetNode()->SetAsFirstSibling();
   const auto grip = CreateNode("Grip", newer->GetNode())->AddComponent<BoxCollider>();
   EXPECT_EQ(CollidersAt({0, 0}), (List{older, grip, newer}));
+  // What overlaps keeps the newest first.
   const auto probe = Put<CircleCollider>({0, 0, 5});
-  EXPECT_EQ(CollidersOverlapping(*probe), (List{older, grip, newer}));
+  EXPECT_EQ(CollidersOverlapping(*probe), (List{grip, newer, older}));
 }
 
 TEST_F(Colliders, OfAThingAndItsPartsAtOneDepthComeNewestFirst) {
