@@ -26,6 +26,16 @@ void AdoptInDepthOrder(Ref<IEntity> holder, std::vector<Ref<IObject>>& children,
   }
 }
 
+/// Takes the object in and moves it to `place`, a point of the world, in the holder's own space:
+/// a thing still on its way then goes along with furniture that is carried off meanwhile.
+void MoveOnto(Ref<IEntity> holder, std::vector<Ref<IObject>>& children, Ref<IObject> object,
+              Vector3 place, LerpFunction move = {}) {
+  // The depth comes at once, and the order of the children goes by it.
+  object->SetPosition(Vector3Extension::SetZ(object->Position(), place.z));
+  AdoptInDepthOrder(holder, children, object);
+  object->MoveTo(holder->GetNode()->InverseTransformPoint(place), std::move(move), true);
+}
+
 }  // namespace
 
 void IEShelf::Describe(engine::Schema<IEShelf>& schema) {
@@ -49,13 +59,14 @@ bool IEShelf::OnHandleInteractee(Ref<IObject> interactee) {
   Vector3 target = interactee->Position();
   if (keepInsideColliderArea) target.x = Placing::XInside(interactee, Bounds());
   if (bottom > board) {
-    interactee->MoveTo({target.x, interactee->PositionAfterSettingBottom(board).y, Position().z},
-                       LerpFunction::GetGroundHitFunction());
+    MoveOnto(this, childrenList, interactee,
+             {target.x, interactee->PositionAfterSettingBottom(board).y, Position().z},
+             LerpFunction::GetGroundHitFunction());
   } else {
     const float raised = std::max(bottom, Bottom());
-    interactee->MoveTo({target.x, target.y + raised - bottom, GetZOrder(raised)});
+    MoveOnto(this, childrenList, interactee,
+             {target.x, target.y + raised - bottom, GetZOrder(raised)});
   }
-  AdoptInDepthOrder(this, childrenList, interactee);
   return true;
 }
 
@@ -80,11 +91,11 @@ bool IETableTop::OnHandleInteractee(Ref<IObject> interactee) {
   if (interactee->id == ID::CHARACTER || !MayStandOnFurniture(interactee)) return false;
   const Vector3 position = interactee->Position();
   if (const float lift = Bottom() - interactee->Bottom(); lift > 0) {
-    interactee->MoveTo({position.x, position.y + lift, GetZOrder(Bottom())});
+    MoveOnto(this, childrenList, interactee, {position.x, position.y + lift, GetZOrder(Bottom())});
   } else {
     interactee->PlaceAt(Vector3Extension::SetZ(position, GetZOrder(interactee->Bottom())));
+    AdoptInDepthOrder(this, childrenList, interactee);
   }
-  AdoptInDepthOrder(this, childrenList, interactee);
   return true;
 }
 

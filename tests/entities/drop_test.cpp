@@ -258,6 +258,43 @@ TEST_F(Drops, FurnitureMovesOnlyInBuildModeAndItsHoldersGoAlong) {
   EXPECT_NEAR(Drop("holders/Cube", {11, -8.8})->Position().z, bed->Position().z, 0.6);
 }
 
+TEST_F(Drops, WhatIsOnItsWayOntoFurnitureGoesAlongWhenTheFurnitureIsCarriedOff) {
+  struct Case {
+    const char* piece;
+    Vector2 pieceAt;
+    Vector2 dropAt;
+    const char* holder;
+    float carriedBy;
+  };
+  const Case cases[] = {
+      {"home/Table", {5, -9}, {4, -7.5}, "Table/Top", 4},
+      {"home/Bookcase", {15, -8}, {15, -6.2}, "Bookcase/Middle", -3},
+  };
+  Enter();
+  Room()->ToggleSystemHandler();
+  player.WaitUntil([] { return Room()->IsCreateMode(); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.piece);
+    const auto piece = Drop(c.piece, c.pieceAt);
+    const Vector3 from = piece->Position();
+    const auto cube = Drop("holders/Cube", c.dropAt, 1);
+    // Lifted by its foot, away from the cube.
+    const Vector2 grip{from.x, piece->TouchCollider()->Bounds().min.y + 0.3f};
+    player.Down(0, Target::World(grip));
+    player.Move(0, Target::World(grip + Vector2(c.carriedBy, -piece->elevationOffset)), 10);
+    player.Wait(kRest);
+    player.Up(0);
+    player.Wait(kRest);
+    ASSERT_NEAR(piece->Position().x, from.x + c.carriedBy, 0.1);
+    EXPECT_EQ(HolderOf(cube), c.holder);
+    EXPECT_NEAR(cube->Position().x - piece->Position().x, c.dropAt.x - from.x, 0.01);
+    EXPECT_NEAR(cube->Position().z, cube->Parent()->Position().z, 1);
+  }
+  const auto before = Inventory();
+  Return();
+  EXPECT_EQ(Inventory(), before);
+}
+
 TEST_F(Drops, SmallFurnitureStaysOnItsTableAndCeilingFurnitureOnTheCeiling) {
   Enter("BareRoom", "createMode");
   Drop("home/Table", {5, -11});

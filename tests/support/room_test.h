@@ -35,7 +35,7 @@ class RoomTest : public testing::Test {
   static Ref<InteractiveSystem> Room() { return engine::FindComponent<InteractiveSystem>(); }
 
   /// Lets a new object go at a point of the world, and waits for it to settle.
-  Ref<IObject> Drop(const std::string& name, Vector2 place) {
+  Ref<IObject> Drop(const std::string& name, Vector2 place, int rest = kRest) {
     const auto original = engine::LoadAsset<IObject>("templates/" + name);
     const auto object =
         engine::Instantiate(original, Vector3(place, -45), engine::kNoRotation, Room()->GetNode());
@@ -44,7 +44,7 @@ class RoomTest : public testing::Test {
     object->SetIsStatic(false);
     object->OnReleased();
     object->SetIsStatic(wasStatic);
-    player.Wait(kRest);
+    player.Wait(rest);
     return object;
   }
 
