@@ -16,8 +16,13 @@ bool Placing::SticksOut(Ref<IObject> object, Rect area, float margin) {
 }
 
 float Placing::XInside(Ref<IObject> object, Rect area, float scale) {
-  if (object->Left() < area.min.x) return object->PositionAfterSettingLeft(area.min.x, scale).x;
-  if (object->Right() > area.max.x) return object->PositionAfterSettingRight(area.max.x, scale).x;
+  const float fromLeft = object->PositionAfterSettingLeft(area.min.x, scale).x;
+  const float fromRight = object->PositionAfterSettingRight(area.max.x, scale).x;
+  // What is wider than the area sticks out as far at one side as at the other, so that it is let
+  // stay there when it comes back.
+  if (fromLeft > fromRight) return (fromLeft + fromRight) / 2;
+  if (object->Left() < area.min.x) return fromLeft;
+  if (object->Right() > area.max.x) return fromRight;
   return object->Position().x;
 }
 

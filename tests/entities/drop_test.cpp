@@ -1,3 +1,4 @@
+#include "entities/shelf.h"
 #include "entities/simple.h"
 #include "support/room_test.h"
 
@@ -293,6 +294,25 @@ TEST_F(Drops, WhatIsOnItsWayOntoFurnitureGoesAlongWhenTheFurnitureIsCarriedOff) 
   const auto before = Inventory();
   Return();
   EXPECT_EQ(Inventory(), before);
+}
+
+TEST_F(Drops, WhatIsWiderThanAShelfStandsInItsMiddleAndIsStillThereAfterALaunch) {
+  Enter();
+  Room()->ToggleSystemHandler();
+  player.WaitUntil([] { return Room()->IsCreateMode(); });
+  Drop("household/kitchen/Fridge", {10, -9});
+  const auto shelf = player.Find<IEShelf>("Fridge/Upper");
+  const auto tv =
+      engine::Instantiate(engine::LoadAsset<IObject>("templates/household/gadgets/Television"),
+                          Vector3(10.05f, -5.5f, -45), engine::kNoRotation, Room()->GetNode());
+  tv->SetISystem(Room());
+  ASSERT_GT(tv->Width(), shelf->Width());
+  tv->ReleaseOnto(shelf);
+  player.Wait(kRest);
+  EXPECT_EQ(HolderOf(tv), "Fridge/Upper");
+  EXPECT_NEAR(tv->Bounds().Center().x, shelf->Bounds().Center().x, 0.01);
+  Return();
+  EXPECT_EQ(HolderOf(Thing("Television")), "Fridge/Upper");
 }
 
 TEST_F(Drops, SmallFurnitureStaysOnItsTableAndCeilingFurnitureOnTheCeiling) {
