@@ -88,9 +88,10 @@ class RandomPlay : public testing::TestWithParam<int> {
     LandTheDrone();
     player->Wait(kRestSteps);
     if (!IsIn(scene)) return;
-    // The fingers may have opened another room on the same background.
+    // The fingers may have opened another room on the same background, such as the one that a
+    // door leads to, whose id may end as this one's does.
     const std::string id = engine::FindComponent<InteractiveSystem>()->sceneId;
-    if (!id.ends_with(scene)) return;
+    if (id != SceneIdOf(scene)) return;
     const Census before = TakeCensus();
     if (random() % 2) player->Relaunch();
     Enter(scene);

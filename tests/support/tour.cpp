@@ -89,6 +89,10 @@ void Visit(Player& player, const std::string& scene) {
   player.Open(scene, ConfigOf(scene));
 }
 
+std::string SceneIdOf(const std::string& scene) {
+  return QX_JSONHelper::GetSceneIDName(ConfigOf(scene)).value_or("");
+}
+
 bool IsIn(const std::string& scene) { return engine::Scenes::Active()->Name() == scene; }
 
 std::vector<std::string> ThingTemplates() {

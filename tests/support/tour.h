@@ -15,6 +15,8 @@ bool IsRoom(const std::string& scene);
 bool IsReadyMadeRoom(const std::string& scene);
 /// Opens a scene with the config and the history that the game would give it.
 void Visit(Player& player, const std::string& scene);
+/// The id of the room that `Visit` opens.
+std::string SceneIdOf(const std::string& scene);
 bool IsIn(const std::string& scene);
 
 /// The paths of the templates that a room can hold, other than characters.
