@@ -7,11 +7,37 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "entities/interactive_system.h"
+#include "entities/records.h"
 #include "props/kitchen/eatable.h"
 #include "props/toys/water_gun.h"
 #include "services/analytics_manager.h"
 
 namespace zorpa {
+namespace {
+
+/// `record` with every place and turn in it given about `pivot` as if `turn` had been undone.
+Json Unturned(const Json& record, Vector3 pivot, Quaternion turn) {
+  if (record.IsArray()) {
+    Json items = Json::Array();
+    for (const Json& item : record.Items()) items.Push(Unturned(item, pivot, turn));
+    return items;
+  }
+  if (!record.IsObject()) return record;
+  const Quaternion undo = glm::inverse(turn);
+  Json unturned = record;
+  for (const Json::Member& member : record.Members()) {
+    unturned.Set(member.key, Unturned(member.value, pivot, turn));
+  }
+  if (const auto place = record["pos"].ToVector3()) {
+    unturned.Set("pos", pivot + undo * (*place - pivot));
+  }
+  if (record["rot"].IsArray()) {
+    unturned.Set("rot", Records::FromRotation(undo * Records::ToRotation(record["rot"])));
+  }
+  return unturned;
+}
+
+}  // namespace
 
 void CharacterPart::ReInitialize(Ref<CharacterBase> owner) {
   character = owner;
@@ -97,13 +123,16 @@ void CharacterHand::FromJSON(const Json& node) {
   const std::string guid = record["guid"].AsString();
   Ref<IObject> item = AssetLoader::LoadAssetByGUID<IObject>(guid);
   if (!item) return engine::Log("{} Not found \n JSON : {}", guid, node.Dump());
-  // It reads its record where it was saved, since whatever it carries is placed in the world.
   if (item->GetNode()->IsTemplate()) item = engine::Instantiate(item);
   item->GetNode()->SetName(ChangeObjectName(item->Name()));
+  const Vector3 place = record["pos"].ToVector3().value_or(Position());
   item->GetNode()->SetParent(ISystem()->GetNode());
-  item->GetNode()->SetPosition(record["pos"].ToVector3().value_or(Position()));
+  item->GetNode()->SetPosition(place);
   item->SetISystem(ISystem());
-  item->FromJSON(record);
+  // It reads its record where it was saved, since whatever it carries is placed in the world. It
+  // was saved turned with the hand, by its grip or by a bed, and what it carries with it; it is
+  // read upright, so that is too: a pile's top would otherwise lie beside its bottom, and fall.
+  item->FromJSON(Unturned(record, place, Records::ToRotation(record["rot"])));
   item->GetNode()->SetParent(GetNode(), false);
   item->SetLocalPosition(record["localPos"].ToVector3().value_or(VECTORZERO));
   Take(item);

@@ -159,6 +159,26 @@ TEST_F(Characters, EatUnlessTheyAreInBed) {
   }
 }
 
+TEST_F(Characters, KeepAPileInTheirHandAsItWasWhenTheyLieDown) {
+  Furnish("Bed", 16);
+  const auto leo = MoveIn("Men", "Leo", {10, -10});
+  const auto bottom = Put("templates/home/BookBlue", 5);
+  Carry(Put("templates/home/BookYellow", 7), Vector2{bottom->Position()} + Vector2{0, 0.3f});
+  Carry(bottom, Where(leo, "LeftHand"));
+  Carry(leo, {16, -7.6f});
+  const auto top = [&] { return player.Find<IObject>("BookYellow"); };
+  ASSERT_EQ(Held(leo, 0), "BookBlue");
+  ASSERT_EQ(top()->Parent(), bottom);
+  const Vector3 place = top()->LocalPosition();
+  const Quaternion turn = top()->LocalRotation();
+  Relaunch();
+
+  EXPECT_EQ(Held(player.Find<CharacterBehaviour>("Leo"), 0), "BookBlue");
+  EXPECT_EQ(top()->Parent(), player.Find<IObject>("BookBlue"));
+  EXPECT_LT(glm::distance(top()->LocalPosition(), place), 0.01f);
+  EXPECT_GT(std::abs(glm::dot(top()->LocalRotation(), turn)), 0.9999f);
+}
+
 TEST_F(Characters, StayAtTheirOwnDepthWhenTheirSavedBedIsTaken) {
   Furnish("Bed", 16);
   Carry(MoveIn("Men", "Leo", {10, -10}), {16, -7.6f});
