@@ -176,7 +176,7 @@ TEST_F(Studio, APhotoIsPrintedOnceShownLargeAndSurvivesBeingWrapped) {
   ComeBack();
   Open(Thing(box));
   EXPECT_EQ(player.Find<IOPhoto>("Photo")->PhotoRenderer()->GetSprite()->SharpPage()->Width(),
-            IOPhoto::kSide);
+            std::min(IOPhoto::kSide, IOPhoto::kSharpTimes * int(PhotoWidth())));
 }
 
 TEST_F(Studio, APrintKeepsThePixelsThatItShowsLetsThemGoAndLoadsItsFileToBeShownLarge) {
@@ -188,7 +188,11 @@ TEST_F(Studio, APrintKeepsThePixelsThatItShowsLetsThemGoAndLoadsItsFileToBeShown
       view->WorldToScreenPoint(bounds.max).x - view->WorldToScreenPoint(bounds.min).x;
   EXPECT_LE(PhotoWidth(), std::ceil(shown));
   ASSERT_TRUE(picture->GetSprite()->SharpPage());
-  EXPECT_EQ(picture->GetSprite()->SharpPage()->Width(), IOPhoto::kSide);
+  // Enough for the toy camera's eye, which sees the room at about twice its size; the whole
+  // picture is only for the viewer.
+  EXPECT_EQ(picture->GetSprite()->SharpPage()->Width(),
+            std::min(IOPhoto::kSide, IOPhoto::kSharpTimes * int(PhotoWidth())));
+  EXPECT_LT(picture->GetSprite()->SharpPage()->Width(), IOPhoto::kSide);
   const Color looked = ColorAt(bounds.Center());
 
   picture->GetNode()->SetActive(false);

@@ -37,6 +37,14 @@ engine::Image ReadPicture(const std::string& name, int side) {
   return std::move(*picture);
 }
 
+/// The size that `Image::ShrinkToFit(side)` gives a picture of `size`.
+glm::ivec2 FittedSize(glm::ivec2 size, int side) {
+  if (std::max(size.x, size.y) <= side) return size;
+  const double scale = double(side) / std::max(size.x, size.y);
+  return {std::max(1, int(std::lround(size.x * scale))),
+          std::max(1, int(std::lround(size.y * scale)))};
+}
+
 }  // namespace
 
 void IOPhoto::Describe(engine::Schema<IOPhoto>& schema) {
@@ -63,7 +71,8 @@ int IOPhoto::ShownSide() const {
 void IOPhoto::SetPhotoData(std::string url, engine::Image picture) {
   photoUrl = std::move(url);
   // The file keeps the picture: the room keeps only as many pixels as the print covers, and the
-  // budget may let them go; the whole picture loads where it is shown larger.
+  // budget may let them go. Where it is shown larger, as through the toy camera's eye, a few times
+  // as many load, and the whole picture only for the viewer.
   const glm::ivec2 whole{picture.Width(), picture.Height()};
   const int side = ShownSide();
   picture.ShrinkToFit(side);
@@ -71,11 +80,15 @@ void IOPhoto::SetPhotoData(std::string url, engine::Image picture) {
   const float shrunk = float(picture.Width()) / float(whole.x);
   const auto small = engine::MakeAsset<engine::Texture>(
       this, std::move(picture), [name = photoUrl, side] { return ReadPicture(name, side); });
+  const int sharpSide = std::min(kSide, kSharpTimes * side);
   const auto sharp = engine::MakeAsset<engine::Texture>(
-      this, [name = photoUrl] { return ReadPicture(name, kSide); }, [whole] { return whole; });
+      this, [name = photoUrl, sharpSide] { return ReadPicture(name, sharpSide); },
+      [whole, sharpSide] { return FittedSize(whole, sharpSide); });
   photoRenderer->SetSprite(
       engine::Sprite::Create(small, {0.5f, 0.5f}, kPhotoPixelsPerUnit * shrunk, sharp));
-  fullPicture = engine::Sprite::Create(sharp, {0.5f, 0.5f}, kPhotoPixelsPerUnit);
+  const auto all = engine::MakeAsset<engine::Texture>(
+      this, [name = photoUrl] { return ReadPicture(name, kSide); }, [whole] { return whole; });
+  fullPicture = engine::Sprite::Create(all, {0.5f, 0.5f}, kPhotoPixelsPerUnit);
 }
 
 bool IOPhoto::OnTap(Vector2, int) {

@@ -13,6 +13,9 @@ namespace zorpa {
 class IOPhoto : public IOSimple {
  public:
   static constexpr int kSide = 768;  ///< Pixels.
+  /// How many times as many pixels across as the print covers in a room it has where it is shown
+  /// larger: the toy camera's eye sees the room at about twice its size.
+  static constexpr int kSharpTimes = 4;
 
   static void Describe(engine::Schema<IOPhoto>& schema);
 
