@@ -31,6 +31,9 @@ bool IEBed::OnHandleInteractee(Ref<IObject> interactee) {
   const auto character = interactee.As<CharacterBehaviour>();
   if (!baby && (!character || isBabyOnly)) return false;
 
+  // A sleeper that was only just picked up may still be on its way up, and the head's place is
+  // taken as it stands.
+  (baby ? baby->animator : character->animator)->FinishBlends();
   interactee->SetParent(this);
   _babyCharacter = baby;
   currentCharacter = character;

@@ -79,6 +79,22 @@ TEST_F(Resting, SleepersLieAsTheirBedsDoAndAreFoundThereAgain) {
   EXPECT_TRUE(player.Find<CharacterBase>("Tayo")->CurrentBed);
 }
 
+TEST_F(Resting, ASleeperTappedLiesDownAgainInPlaceAndIsFoundThere) {
+  const auto bed = PlaceIn(Stand("home/BedBlue", 10));
+  Carry(MoveIn("Men", "Leo", {4, -11}), bed->Bounds().Center());
+  const auto leo = player.Find<CharacterBase>("Leo");
+  ASSERT_EQ(leo->Parent(), bed);
+  const Vector3 place = leo->Position();
+  // Let go before the figure has stood up.
+  player.Tap(Target::World(leo->TouchCollider()->Bounds().Center()));
+  player.Wait(kRest);
+  ASSERT_EQ(leo->Parent(), bed);
+  EXPECT_NEAR(glm::distance(leo->Position(), place), 0, 0.2);
+  Relaunch();
+
+  EXPECT_TRUE(player.Find<CharacterBase>("Leo")->CurrentBed);
+}
+
 TEST_F(Resting, RidersComeBackStandingOnTheFloor) {
   Stand("rides/Trampoline", 4);
   Stand("rides/Slide", 14);

@@ -104,6 +104,12 @@ class Animator::Playback {
     for (const AnimationEvent* event : due) SendMessage(&root, event->action, event->argument);
   }
 
+  void FinishBlends() {
+    if (std::ranges::none_of(playheads, &Playhead::IsBlending)) return;
+    for (Playhead& playhead : playheads) playhead.blendFrom.clear();
+    Show(Mix());
+  }
+
   std::vector<Playhead> playheads;
   std::map<std::string, float, std::less<>> floats;
   bool weightChanged = false;
@@ -236,6 +242,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
     playback->weightChanged = true;
   }
 }
+
+void Animator::FinishBlends() { GetPlayback().FinishBlends(); }
 
 std::string_view Animator::CurrentState() const {
   const Playhead* base = GetPlayback().At(0);

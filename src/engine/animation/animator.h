@@ -45,6 +45,8 @@ class Animator final : public Component {
   void SetFloat(std::string_view name, float value);
   /// Layer 0 is the base; the others start with weight 0.
   void SetLayerWeight(int layer, float weight);
+  /// Ends the way into each layer's state now, showing that state's own pose.
+  void FinishBlends();
 
   /// Of the base layer; empty without states.
   std::string_view CurrentState() const;
