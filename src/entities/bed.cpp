@@ -33,7 +33,9 @@ bool IEBed::OnHandleInteractee(Ref<IObject> interactee) {
 
   // A sleeper that was only just picked up may still be on its way up, and the head's place is
   // taken as it stands.
-  (baby ? baby->animator : character->animator)->FinishBlends();
+  if (const Ref<engine::Animator> animator = baby ? baby->animator : character->animator) {
+    animator->FinishBlends();
+  }
   interactee->SetParent(this);
   _babyCharacter = baby;
   currentCharacter = character;
