@@ -7,6 +7,7 @@
 #include "app/storage.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "entities/id.h"
 #include "entities/interactive_system.h"
 #include "palettes/build/scene_creator_palette.h"
 #include "palettes/characters/character_palette.h"
@@ -61,10 +62,17 @@ bool IsOnOffer(Ref<IObject> thing) {
          above->GetComponentInParent<IOSanta>() || above->GetComponentInParent<IOPlant>();
 }
 
+/// Where a thing will be found again. A rider is set down on the floor when the room is left, so a
+/// character on a trampoline or a slide counts as standing loose, with what it wears or holds.
 std::string Whereabouts(Ref<IObject> thing) {
   std::string line = IEntity::ChangeObjectName(thing->Name());
-  for (const auto& holder : thing->GetNode()->Parent()->GetComponentsInParent<IEntity>(Search::All))
+  bool isCharacter = ID::IsCharacter(thing->id);
+  for (const auto& holder :
+       thing->GetNode()->Parent()->GetComponentsInParent<IEntity>(Search::All)) {
+    if (isCharacter && (holder->id == ID::TRAMPOLINE || holder->id == ID::SLIDE)) break;
     line += " on " + IEntity::ChangeObjectName(holder->Name());
+    isCharacter = ID::IsCharacter(holder->id);
+  }
   return line;
 }
 
