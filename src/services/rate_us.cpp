@@ -37,7 +37,8 @@ void RateUs::Describe(engine::Schema<RateUs>& schema) {
 }
 
 void RateUs::Init() {
-  title->SetText(Localize("love_playing_cozmeli", "Love Playing Cozmeli") + " ?");
+  // Each language punctuates its own question: French spaces its mark, Spanish opens with one.
+  title->SetText(Localize("love_playing_cozmeli", "Love Playing Cozmeli?"));
   submit->SetText(Localize("submit", "Submit"));
   submitButton->SetInteractable(false);
 }

@@ -57,11 +57,12 @@ TEST(Localization, TheShippedTableIsWellFormedInEveryLanguage) {
 TEST(Localization, ScreensFollowTheDeviceLanguageAndAskAsItDoes) {
   const engine::ScopeExit restore([] { unsetenv("LANGUAGE"); });
   const struct {
-    const char *language, *label, *question, *yes;
-  } cases[] = {{"en_GB", "Reset Game", "Reset Game?", "Yes"},
-               {"fr_CA:en", "Réinitialiser le jeu", "Réinitialiser le jeu\u00a0?", "Oui"},
-               {"es_MX", "Reiniciar el juego", "¿Reiniciar el juego?", "Sí"}};
-  for (const auto& [language, label, question, yes] : cases) {
+    const char *language, *label, *question, *yes, *rating;
+  } cases[] = {{"en_GB", "Reset Game", "Reset Game?", "Yes", "Love Playing Zorpa?"},
+               {"fr_CA:en", "Réinitialiser le jeu", "Réinitialiser le jeu\u00a0?", "Oui",
+                "Vous aimez Zorpa\u00a0?"},
+               {"es_MX", "Reiniciar el juego", "¿Reiniciar el juego?", "Sí", "¿Te gusta Zorpa?"}};
+  for (const auto& [language, label, question, yes, rating] : cases) {
     setenv("LANGUAGE", language, true);
     Player player;
     player.Open("HomeScreen");
@@ -70,6 +71,9 @@ TEST(Localization, ScreensFollowTheDeviceLanguageAndAskAsItDoes) {
     player.Wait();
     EXPECT_EQ(player.Find<engine::Text>("Question/Title")->GetText(), question);
     EXPECT_EQ(player.Find<engine::Text>("Erase/Label")->GetText(), yes);
+    ScreenManager::SetScreen(ScreenManager::LoadScreen("RateUS"));
+    player.Wait();
+    EXPECT_EQ(player.Find<engine::Text>("Sheet/Title")->GetText(), rating);
   }
 }
 
