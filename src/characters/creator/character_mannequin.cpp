@@ -125,7 +125,7 @@ void CharacterMannequin::ApplyRandomItems(const CCAssetManagerBase& catalogue) {
 
 void CharacterMannequin::SetMannequinData(const CCAssetManagerBase& ccAssetManager) {
   SpriteMannequin::SetMannequinData(ccAssetManager);
-  bodyWearTemplateGuid = ccAssetManager.baseBodyWearGuid;
+  if (bodyWearTemplateGuid.empty()) bodyWearTemplateGuid = ccAssetManager.baseBodyWearGuid;
 }
 
 const std::string& CharacterMannequin::BodyWearPreferredGuid() const {

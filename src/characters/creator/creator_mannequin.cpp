@@ -10,8 +10,8 @@ void IMannequin::Describe(engine::Schema<IMannequin>& schema) {
 }
 
 void IMannequin::SetMannequinData(const CCAssetManagerBase& ccAssetManager) {
-  mannequinGuid = ccAssetManager.mannequinGuid;
-  templateGuid = ccAssetManager.baseTemplateGuid;
+  if (mannequinGuid.empty()) mannequinGuid = ccAssetManager.mannequinGuid;
+  if (templateGuid.empty()) templateGuid = ccAssetManager.baseTemplateGuid;
 }
 
 Vector3 IMannequin::PositionAfterSettingOffset(Vector3 newPosition, float scaleFactor) const {

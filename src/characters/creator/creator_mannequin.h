@@ -21,7 +21,8 @@ class IMannequin : public engine::Component, public ICustomizable {
   /// Makes its colours the ones that the item cells are tinted with.
   virtual void UpdateWearableAssetColor() = 0;
   virtual void ApplyRandomAssets(const CCAssetManagerBase& ccAssetManager) = 0;
-  /// Learns which templates its saved files name.
+  /// Learns which templates its saved files name, where it knows none yet: a design keeps those
+  /// that it was made on, because what it leaves alone comes from them.
   virtual void SetMannequinData(const CCAssetManagerBase& ccAssetManager);
   /// Deletes its saved files. The figure stays as it is.
   virtual void ResetCharacter() = 0;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <fstream>
 
 #include "app/screen_manager.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 #include "support/character_test.h"
+#include "support/saved_game.h"
 
 namespace zorpa {
 namespace {
@@ -219,6 +221,24 @@ INSTANTIATE_TEST_SUITE_P(Creator, EachType,
                          [](const auto& info) {
                            return std::string(engine::EnumName(info.param));
                          });
+
+// A design keeps what it left alone from the figure that it was made on, however new designs start
+// out, and also once it is saved again.
+TEST_F(Creator, KeepsTheLookOfADesignSavedBefore) {
+  WriteFolder(player.DataFolder(), SavedGame());
+  ComeBack();
+  const Appearance saved = LookInSlot(0);
+  EXPECT_THAT(saved, testing::IsSupersetOf(Appearance{{"Face", "face_round F0C090FF"},
+                                                      {"Nose", "nose_button F0C090FF"},
+                                                      {"Brows", "brows_soft 6B4632FF"},
+                                                      {"LeftShoe", "trainers_left FFFFFFFF"}}));
+  EXPECT_FALSE(saved.contains("Beard"));
+  OpenSlot(0);
+  Tap("Save");
+  ComeBack();
+  EXPECT_EQ(LookInSlot(0), saved);
+  EXPECT_EQ(LookInARoom(), saved);
+}
 
 TEST_F(Creator, KeepsColoursChosenWithoutAnItem) {
   OpenSlot(0);
