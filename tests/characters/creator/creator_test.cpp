@@ -18,6 +18,10 @@ using Category = CCItemCategoryType;
 using Appearance = std::map<std::string, std::string>;
 
 constexpr const char* kFirstSlot = "CustomCharacters/SLOT_0";
+constexpr CharacterType kTypes[] = {CharacterType::Adult,        CharacterType::Toddler,
+                                    CharacterType::NewBorn,      CharacterType::Old,
+                                    CharacterType::AnimalAdult,  CharacterType::AnimalToddler,
+                                    CharacterType::AnimalNewBorn};
 
 /// What a mannequin or a character shows. A character's hat and glasses hang below their anchors.
 Appearance LookOf(Ref<Node> figure) {
@@ -213,14 +217,20 @@ TEST_P(EachType, IsWhomItsCardShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Creator, EachType,
-                         ::testing::Values(CharacterType::Adult, CharacterType::Toddler,
-                                           CharacterType::NewBorn, CharacterType::Old,
-                                           CharacterType::AnimalAdult, CharacterType::AnimalToddler,
-                                           CharacterType::AnimalNewBorn),
-                         [](const auto& info) {
-                           return std::string(engine::EnumName(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Creator, EachType, ::testing::ValuesIn(kTypes), [](const auto& info) {
+  return std::string(engine::EnumName(info.param));
+});
+
+// A child looks for someone like them among the cards, so each starts as someone else.
+TEST_F(Creator, StartsEachTypeWithAFaceOfItsOwn) {
+  OpenSlot(0);
+  std::set<std::string> faces;
+  for (const CharacterType type : kTypes) {
+    ChooseType(type);
+    faces.insert(Look().at("Face"));
+  }
+  EXPECT_EQ(faces.size(), std::size(kTypes));
+}
 
 // A design keeps what it left alone from the figure that it was made on, however new designs start
 // out, and also once it is saved again.
@@ -404,7 +414,7 @@ TEST_F(Creator, ReportsTheSavedLook) {
   for (const char* pair :
        {R"("Category_Name":"Dress")", R"("Category_03":"skirt_dots_Adult")",
         R"("Category_04":"sundress_Adult")",
-        R"x("Category_13":"short_front_RGBA(0.420, 0.275, 0.196, 1.000)_Adult")x"}) {
+        R"x("Category_13":"quiff_front_RGBA(0.263, 0.200, 0.247, 1.000)_Adult")x"}) {
     EXPECT_NE(log.find(pair), std::string::npos) << pair;
   }
   EXPECT_EQ(log.find("Category_02"), std::string::npos);
