@@ -3,6 +3,7 @@
 #include "common/extensions.h"
 #include "common/layers.h"
 #include "engine/scene/schema.h"
+#include "entities/chair.h"
 #include "entities/interactive_system.h"
 #include "entities/placing.h"
 #include "entities/records.h"
@@ -44,11 +45,20 @@ bool LandsOnGarment(Ref<IObject> object, Ref<IEntity> entity) {
          !garment->IsStacked && garment->OnHandleInteractee(object);
 }
 
-/// `entity` is furniture that would hide the object at the foot of the wall.
+/// A child who falls past a free seat sits down on it.
+bool SitsOn(Ref<IObject> object, Ref<IEntity> entity) {
+  if (!ID::IsCharacter(object->id) || !entity.As<IOChair>() ||
+      !object->onReleaseFilter.IsMatch(entity->id) || !object->OnHandleInteractor(entity)) {
+    return false;
+  }
+  engine::Log("{} handled by {}", object->Name(), entity->Name());
+  return true;
+}
+
+/// `entity` is furniture that would hide most of the object at the foot of the wall.
 bool WouldHide(Ref<IEntity> entity, Ref<IObject> object, float wallBottom) {
-  constexpr float kPeeking = 0.2f;
   return entity.As<IOWrapper>() && !object.As<IOWrapper>() && entity->Bottom() < wallBottom &&
-         entity->Top() > wallBottom && object->Height() < entity->Top() - wallBottom + kPeeking;
+         entity->Top() > wallBottom && object->Height() < 2 * (entity->Top() - wallBottom);
 }
 
 }  // namespace
@@ -88,16 +98,21 @@ bool IEWall::HandleGroundBelow(Ref<IObject> interactee) {
 
   float bottom = Bottom();
   float z = FootZ();
+  // The furniture in front of which the object will stand, of which only the seats are in reach.
+  Ref<IEntity> before;
   for (const engine::RayHit& hit : hits) {
     const Ref<IEntity> entity = ISystem()->GetIEntityByInstanceId(hit.collider->InstanceId());
     if (!entity || entity->GetNode()->IsChildOf(interactee->GetNode())) continue;
+    if (before && !entity->GetNode()->IsChildOf(before->GetNode())) continue;
+    if (SitsOn(interactee, entity)) return true;
+    if (before) continue;
     if (LandsOnSurface(interactee, entity, hit.point) || LandsOnGarment(interactee, entity)) {
       return true;
     }
     if (WouldHide(entity, interactee, bottom)) {
       bottom = entity->Bottom();
       z = entity->Position().z - kClearance;
-      break;
+      before = entity;
     }
   }
   if (interactee->isFloorMount) {

@@ -60,6 +60,22 @@ TEST_F(Resting, EverySeatAndBedInTheCatalogueTakesWhoeverIsLetGoOverIt) {
   }
 }
 
+TEST_F(Resting, WhoeverIsLetGoOverTheBackOfAnArmchairSitsOnItOrStandsInFrontOfIt) {
+  const Ref<IObject> armchair = Stand("home/Armchair", 8);
+  armchair->PlaceAt({8, -8.4f, -12});
+  const Ref<IOChair> seat = armchair->GetComponentInChildren<IOChair>();
+  // Higher than the seat, so that only the wall is let go on.
+  const Vector2 back{8, seat->Top() + 0.2f};
+  Carry(MoveIn("Men", "Leo", {2, -11}), back);
+  EXPECT_EQ(player.Find<IObject>("Leo")->Parent(), seat);
+
+  Carry(MoveIn("Men", "Kofi", {2, -11}), back);
+  const auto kofi = player.Find<IObject>("Kofi");
+  EXPECT_FALSE(kofi->Parent());
+  EXPECT_NEAR(kofi->Bottom(), armchair->Bottom(), 0.01);
+  EXPECT_LT(kofi->Position().z, armchair->Position().z);
+}
+
 TEST_F(Resting, SleepersLieAsTheirBedsDoAndAreFoundThereAgain) {
   const auto lay = [&](Ref<IObject> sleeper, const char* bed, float x) {
     Carry(sleeper, PlaceIn(Stand(bed, x))->Bounds().Center());
