@@ -71,8 +71,9 @@ TEST_F(Studio, AStickerSlidesInsideTheBoardAndStays) {
   ComeBack();
   const Ref<IObject> sticker = Thing("FishSticker");
   ASSERT_EQ(HolderOf(sticker), "StickyBoard/Cork");
-  EXPECT_NEAR(sticker->Left(), sticker->Parent()->Left(), 0.001);
-  EXPECT_NEAR(sticker->Bottom(), sticker->Parent()->Bottom(), 0.001);
+  const Rect cork = sticker->Parent().As<IObject>()->TouchCollider()->Bounds();
+  EXPECT_NEAR(sticker->Left(), cork.min.x, 0.001);
+  EXPECT_NEAR(sticker->Bottom(), cork.min.y, 0.001);
 }
 
 TEST_F(Studio, AStickerIsPinnedJustBeforeTheBoardWhateverWentFromIt) {
@@ -84,6 +85,23 @@ TEST_F(Studio, AStickerIsPinnedJustBeforeTheBoardWhateverWentFromIt) {
   Carry(sticker, {14, -4.6f});
   ASSERT_EQ(HolderOf(sticker), "StickyBoard/Cork");
   EXPECT_FLOAT_EQ(sticker->Position().z, sticker->Parent()->Position().z - 1);
+}
+
+TEST_F(Studio, AStickerLetGoOverTheFrameIsPinnedInsideIt) {
+  const Ref<IObject> fish = Thing("FishSticker");
+  Carry(fish, {15.8f, -2});
+  ASSERT_EQ(HolderOf(fish), "StickyBoard/Cork");
+  // A finger on the fish holds the heart above it, over the top of the frame only.
+  const Ref<IObject> heart = Thing("HeartSticker");
+  for (const float lower : {0.f, 0.2f}) {
+    player.Down(0, heart);
+    player.Move(0, Target::World(Vector2(fish->Position()) - Vector2(0, lower)), 10);
+    player.Wait(kRest);
+    player.Up(0);
+    player.Wait(kRest);
+    ASSERT_EQ(HolderOf(heart), "StickyBoard/Cork") << lower;
+    EXPECT_NEAR(heart->Top(), fish->Top(), 0.001);
+  }
 }
 
 TEST_F(Studio, AStickerPinnedOverAnotherIsTheOneAPressThereTakes) {

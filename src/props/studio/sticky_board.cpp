@@ -19,7 +19,9 @@ void IOStickyBoard::Describe(engine::Schema<IOStickyBoard>& schema) {
 bool IOStickyBoard::OnHandleInteractee(Ref<IObject> interactee) {
   if (!content) content = GetNode();
   interactee->SetParent(this, content);
-  const Vector2 place = Vector2(interactee->Position()) - Overhang(interactee->Bounds(), Bounds());
+  // It catches what is let go anywhere over it, and pins it on the cork, where it is touched.
+  const Rect cork = TouchCollider()->Bounds();
+  const Vector2 place = Vector2(interactee->Position()) - Overhang(interactee->Bounds(), cork);
   interactee->MoveTo({place, content->Position().z - kPinnedDepth});
   // What was binned or merged away is gone without being taken off.
   std::erase(stickyObjectList, nullptr);
