@@ -48,10 +48,12 @@ bool Saving::Succeeded() const { return IsDone() && failure.get().empty(); }
 Saving Save(Image image, const std::string& album, const std::string& fileName) {
   writer->Finish();
   const fs::path wanted = DataFolder::Pictures() / album / fileName;
-  writer->writing = std::async(std::launch::async, [image = std::move(image), wanted] {
+  writer->writing = std::async(std::launch::async, [image = std::move(image), wanted]() mutable {
     try {
+      // The task keeps what it was given until the next photo, so its pixels go once encoded.
+      const std::string png = Image(std::move(image)).ToPng();
       // The pictures may be on another file system than the data folder, so the draft lies here.
-      ReplaceFile(UnusedName(wanted), image.ToPng(), wanted.parent_path());
+      ReplaceFile(UnusedName(wanted), png, wanted.parent_path());
       return std::string();
     } catch (const std::exception& error) {
       return std::string(error.what());

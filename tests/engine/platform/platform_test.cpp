@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 
 #include <csignal>
 
@@ -54,6 +56,26 @@ TEST(Gallery, KeepsBothPhotosOfOneName) {
   const fs::path album = player.DataFolder() / "Pictures/Album";
   EXPECT_EQ(Image::FromPng(ReadFile(album / "photo.png").value()).value().Width(), 4);
   EXPECT_EQ(Image::FromPng(ReadFile(album / "photo (2).png").value()).value().Width(), 8);
+}
+
+/// What the program has allocated and not freed.
+double Allocated() {
+#if __has_feature(address_sanitizer)
+  return double(__sanitizer_get_current_allocated_bytes());
+#else
+  const auto info = mallinfo2();
+  return double(info.uordblks + info.hblkhd);
+#endif
+}
+
+TEST(Gallery, LetsGoOfAPhotoOnceItIsWritten) {
+  Player player;
+  const double before = Allocated();
+  const Gallery::Saving saving = Gallery::Save(Image(2048, 2048, kWhite), "Album", "photo.png");
+  ASSERT_TRUE(Eventually([&] { return saving.IsDone(); }));
+  EXPECT_TRUE(saving.Succeeded());
+  // Of 17 MB.
+  EXPECT_LT(Allocated() - before, 1'000'000);
 }
 
 TEST(Input, MergesEachFingersMovesButNotAcrossALift) {
