@@ -70,8 +70,8 @@ void Shoot(Ref<engine::Camera> camera, Ref<engine::RenderTarget> picture) {
 
 /// Much quicker than making the mipmaps that showing the large picture itself would need.
 Ref<engine::RenderTarget> Halved(Ref<const engine::Object> owner, Ref<engine::Texture> picture) {
-  const auto half =
-      engine::MakeAsset<engine::RenderTarget>(owner, picture->Width() / 2, picture->Height() / 2);
+  const auto half = engine::MakeAsset<engine::RenderTarget>(
+      owner, picture->Width() / 2, picture->Height() / 2, engine::Filter::Smooth, false);
   engine::Blit(*picture, *half);
   return half;
 }
@@ -96,6 +96,11 @@ void SendFeedback(std::string_view answer) {
 void TellNotKept() {
   PluginManager::Instance()->UI().showDialog("Zorpa", Localize(kNotKept, kNotKept),
                                              {Localize("ok", "OK")}, {});
+}
+
+/// In memory.
+std::int64_t BytesOf(const engine::Image& image) {
+  return std::int64_t{image.Width()} * image.Height() * engine::Image::kChannels;
 }
 
 void FitInParent(Ref<engine::RectTransform> rect, Vector2 shape) {
@@ -165,7 +170,7 @@ void ScreenShotCamera::ModifyBGOnDayNightTap(int state, float) {
 bool ScreenShotCamera::CanCapture() const { return iSystem && !captureRoutine; }
 
 void ScreenShotCamera::TakeScreenShot() {
-  if (!CanCapture() || tex || GameManager::IsTutorialModeActive()) return;
+  if (!CanCapture() || shown || GameManager::IsTutorialModeActive()) return;
   // Where a finger changes storey, no lift button has brought the photo camera along.
   if (const auto scroller = iSystem->ScrollingListner(); !scroller->lockY) {
     const float storey = iSystem->multilevelCameraTracks[scroller->multiLevelIndex];
@@ -229,6 +234,8 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     if (isLeft()) co_return;
     engine::Assets::Release(larger);
   }
+  // The allocator would sit on the holes of the large picture and its bands.
+  engine::CountFreedPixels(BytesOf(pixels));
   fitted->Bind(true);
   co_await flash;
   if (isLeft()) co_return;
@@ -251,20 +258,27 @@ void ScreenShotCamera::DisplayNewScreenShotImageUI() {
 void ScreenShotCamera::SaveImageToDevice() {
   if (!awaitsAnswer) return;
   ResetUIOnComplete();
+  const std::int64_t bytes = BytesOf(*tex);
   const engine::Gallery::Saving saving =
-      engine::Gallery::Save(std::move(*tex), kAlbum, PhotoName());
+      engine::Gallery::Save(*std::exchange(tex, std::nullopt), kAlbum, PhotoName());
   SendFeedback("Pass");
-  Start(TellIfNotKept(saving));
+  Start(TellIfNotKept(saving, bytes));
 }
 
-engine::Routine ScreenShotCamera::TellIfNotKept(engine::Gallery::Saving saving) {
+engine::Routine ScreenShotCamera::TellIfNotKept(engine::Gallery::Saving saving,
+                                                std::int64_t bytes) {
   co_await engine::Until([saving] { return saving.IsDone(); });
+  // The writer has let go of the pixels and of their encoding.
+  engine::CountFreedPixels(2 * bytes);
   if (!saving.Succeeded()) TellNotKept();
 }
 
 void ScreenShotCamera::DiscardImage() {
   if (!awaitsAnswer) return;
   ResetUIOnComplete();
+  const std::int64_t bytes = BytesOf(*tex);
+  tex.reset();
+  engine::CountFreedPixels(bytes);
   SendFeedback("Fail");
 }
 
@@ -274,7 +288,6 @@ void ScreenShotCamera::ResetUIOnComplete() {
   Tweens::Scale(ssBg, kTinyPopUp, kPopUpSeconds).SetOwner(this).OnComplete([this] {
     ssBg->SetActive(false);
     alphaBg->SetActive(false);
-    tex.reset();
     engine::Assets::Release(std::exchange(shown, nullptr));
   });
 }

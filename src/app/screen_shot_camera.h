@@ -50,8 +50,9 @@ class ScreenShotCamera : public engine::Component {
   engine::Routine ScreenShotCoroutine();
   engine::Routine CaptureScreenShotCoroutine(Ref<InteractiveSystem> room);
   void DisplayNewScreenShotImageUI();
-  /// Keeping waits for no file, so a failure is told once it is known, in a dialog of its own.
-  engine::Routine TellIfNotKept(engine::Gallery::Saving saving);
+  /// Keeping waits for no file, so a failure is told once it is known, in a dialog of its own. Then
+  /// the `bytes` of the photo that the writer took are given back.
+  engine::Routine TellIfNotKept(engine::Gallery::Saving saving, std::int64_t bytes);
   void ResetUIOnComplete();
 
   Ref<engine::Button> cameraButton;
@@ -67,9 +68,9 @@ class ScreenShotCamera : public engine::Component {
   Ref<engine::Camera> thumbnailCamera;
   engine::RoutineHandle captureRoutine;
   ButtonSlide slide;
-  /// The photo, opaque, while its pop-up is up.
+  /// The photo, opaque, until it is kept or thrown away.
   std::optional<engine::Image> tex;
-  /// The same, small enough for the screen.
+  /// The same, small enough for the screen, while its pop-up is up.
   Ref<engine::Texture> shown;
   bool awaitsAnswer = false;
 };

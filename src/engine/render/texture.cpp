@@ -441,7 +441,14 @@ Image RenderTarget::ReadRows(int top, int count) const {
 
 void CountFreedPixels(std::int64_t bytes) {
   freedBytes += bytes;
-  if (freedBytes > kMostFreedBytes) ReturnFreedMemory();
+  if (freedBytes <= kMostFreedBytes) return;
+  // The driver holds what it drew, as into a photo's picture, until after the next picture of the
+  // screen; the memory is given back then.
+  if (std::exchange(isDeviceFreed, false)) {
+    isReleased = true;
+  } else {
+    ReturnFreedMemory();
+  }
 }
 
 void TrimTextures() {

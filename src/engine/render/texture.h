@@ -153,7 +153,7 @@ void CountAsShown(const std::vector<Ref<const Texture>>& textures);
 
 /// Counts pixels held elsewhere that were let go, as a photo's once it is written and shrunk,
 /// towards giving freed memory back to the system as textures' are: the allocator would sit on
-/// their holes.
+/// their holes. What the driver held of textures deleted meanwhile goes with it.
 void CountFreedPixels(std::int64_t bytes);
 
 /// Frees the pages of packed art that the last picture on the screen neither showed nor kept ready.
