@@ -55,13 +55,17 @@ TEST_F(Ship, TheLensIsOpenOnlyWhileItIsHeld) {
   const Ref<Node> opening = player.Find("Opening");
   const auto eye = glass->GetComponentInChildren<engine::Camera>();
   Drop("characters/cast/Finn", {15, 1.6f});
+  // A shut lens keeps no picture of its own.
+  EXPECT_FALSE(eye->Target());
   // The closing that this tap starts must not shut the lens under the next touch.
   player.Tap(glass);
   Hold(glass, {15, 2.3f});
   EXPECT_TRUE(eye->Enabled());
+  EXPECT_TRUE(eye->Target());
   EXPECT_EQ(opening->LocalScale().x, 1);
   LetGo();
   EXPECT_FALSE(eye->Enabled());
+  EXPECT_FALSE(eye->Target());
   EXPECT_EQ(opening->LocalScale().x, 0);
 }
 

@@ -15,4 +15,11 @@ inline Ref<engine::RenderTarget> AttachTarget(Ref<engine::Camera> camera, int si
   return camera->Target();
 }
 
+/// Lets the camera's picture go, with what the device holds of it: a live view that is not shown
+/// keeps nothing.
+inline void DetachTarget(Ref<engine::Camera> camera) {
+  if (const Ref<engine::RenderTarget> target = camera->Target()) engine::Assets::Release(target);
+  camera->SetTarget(nullptr);
+}
+
 }  // namespace zorpa

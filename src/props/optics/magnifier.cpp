@@ -29,8 +29,7 @@ void IOMagnifyingGlass::Init() {
   initialLocalPos = glassTransform->LocalPosition();
   cam = GetComponentInChildren<engine::Camera>();
   cam->SetEnabled(false);
-  glassParent->GetComponentInChildren<engine::RawImage>()->SetTexture(
-      AttachTarget(cam, kLiveViewSide));
+  view = glassParent->GetComponentInChildren<engine::RawImage>();
 }
 
 void IOMagnifyingGlass::IUpdate() {
@@ -43,6 +42,7 @@ void IOMagnifyingGlass::IUpdate() {
 void IOMagnifyingGlass::OnSelected() {
   IOSimple::OnSelected();
   cam->SetEnabled(true);
+  if (!cam->Target()) view->SetTexture(AttachTarget(cam, kLiveViewSide));
   glassTransform->SetLocalPosition(initialLocalPos);
   lensRoutine.Stop();
   lensRoutine = Start(ScaleGlass(true, kLensOpeningSpeed));
@@ -65,6 +65,11 @@ engine::Routine IOMagnifyingGlass::ScaleGlass(bool opens, float scaleSpeed) {
     co_await engine::NextFrame();
   }
   cam->SetEnabled(opens);
+  // A shut lens keeps no picture of its own.
+  if (!opens) {
+    DetachTarget(cam);
+    view->SetTexture(nullptr);
+  }
 }
 
 }  // namespace zorpa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "entities/simple.h"
 
 namespace zorpa {
@@ -26,6 +27,7 @@ class IOMagnifyingGlass : public IOSimple {
 
   Ref<engine::BoxCollider> magnifyingGlassCollider;
   Ref<engine::Camera> cam;
+  Ref<engine::RawImage> view;  ///< Has a picture only while the lens is open or opening.
   Rect sceneBounds;
   Vector3 initialLocalPos{0};
   engine::RoutineHandle lensRoutine;
