@@ -1,6 +1,7 @@
 #include "app/screen_manager.h"
 #include "engine/render/camera.h"
 #include "props/gifts/gift_box.h"
+#include "props/optics/mirror.h"
 #include "props/optics/photo.h"
 #include "support/full_disk.h"
 #include "support/outing_test.h"
@@ -272,6 +273,27 @@ TEST_F(Studio, TheMirrorShowsWhoStandsBeforeIt) {
   const Color empty = ColorAt(glass);
   Drop("characters/cast/Amara", {10.2f, -9.6f});
   EXPECT_NE(ColorAt(glass), empty);
+}
+
+TEST_F(Studio, AtMostThreeMirrorsOfARoomAreLiveAndOnlyWhileItIsPlayedIn) {
+  ComeBackTo(Json::Array());
+  for (int i = 0; i < 5; ++i) Drop("toys/optics/Mirror", {4 + 3.f * i, -4.5f});
+  ComeBack();
+  const auto mirrors = [](bool live) {
+    return std::ranges::count_if(Room()->GetComponentsInChildren<IOMirror>(), [&](auto mirror) {
+      const auto painted = mirror->template GetComponentInChildren<engine::SpriteRenderer>();
+      return mirror->IsLive() == live &&
+             (painted && PictureOf(painted) == "mirror_painted") != live;
+    });
+  };
+  EXPECT_EQ(mirrors(true), IOMirror::kMostLiveMirrors);
+  EXPECT_EQ(mirrors(false), 5 - IOMirror::kMostLiveMirrors);
+  player.Tap("BuildButton");
+  player.Wait(2 * kRest);
+  EXPECT_EQ(mirrors(false), 5);
+  player.Tap("PlayButton");
+  player.Wait(2 * kRest);
+  EXPECT_EQ(mirrors(true), IOMirror::kMostLiveMirrors);
 }
 
 TEST_F(Studio, HangersKeepOneThingOfTheirKind) {

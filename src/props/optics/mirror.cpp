@@ -2,6 +2,7 @@
 
 #include "common/extensions.h"
 #include "engine/scene/schema.h"
+#include "entities/interactive_system.h"
 #include "props/optics/live_view.h"
 
 namespace zorpa {
@@ -21,16 +22,31 @@ void IOMirror::Describe(engine::Schema<IOMirror>& schema) {
 void IOMirror::Init() {
   id = ID::MIRROR;
   isStatic = true;
-  targetImage->SetTexture(AttachTarget(mirrorCamera, kLiveViewSide));
 }
 
 void IOMirror::InitInPlayMode() {
-  ShowLivePicture(true);
+  ShowLivePicture(IsLive() || LiveMirrorsBesides() < kMostLiveMirrors);
   const Ref<Node> eye = mirrorCamera->GetNode();
   eye->SetPosition(Vector3Extension::SetZ(eye->Position(), kMirrorCameraZ));
 }
 
-void IOMirror::ShowLivePicture(bool live) const {
+bool IOMirror::IsLive() const { return static_cast<bool>(mirrorCamera->Target()); }
+
+int IOMirror::LiveMirrorsBesides() const {
+  const Ref<InteractiveSystem> room = ISystem();
+  if (!room) return 0;
+  const auto mirrors = room->GetComponentsInChildren<IOMirror>(engine::Search::All);
+  return static_cast<int>(std::ranges::count_if(mirrors, [this](const Ref<IOMirror>& mirror) {
+    return mirror.Get() != this && mirror->IsLive() && !mirror->IsBeingDestroyed();
+  }));
+}
+
+void IOMirror::ShowLivePicture(bool live) {
+  if (live && !IsLive()) targetImage->SetTexture(AttachTarget(mirrorCamera, kLiveViewSide));
+  if (!live) {
+    DetachTarget(mirrorCamera);
+    targetImage->SetTexture(nullptr);
+  }
   mirrorCamera->GetNode()->SetActive(live);
   targetImage->GetNode()->SetActive(live);
   MirrorImage->SetActive(!live);

@@ -9,6 +9,11 @@ namespace zorpa {
 /// Shows who stands before it while the room is played in, and a painted gleam otherwise.
 class IOMirror : public IObject {
  public:
+  /// Of a room, that show a live picture; the others show their painted gleam. Each draws its part
+  /// of the room again in every frame in which its view is on the screen, into a picture of its
+  /// own.
+  static constexpr int kMostLiveMirrors = 3;
+
   static void Describe(engine::Schema<IOMirror>& schema);
 
   void Init() override;
@@ -16,8 +21,12 @@ class IOMirror : public IObject {
   void InitInCreateMode() override { ShowLivePicture(false); }
   void InitAsPaletteObject() override { ShowLivePicture(false); }
 
+  /// It has a picture of its own, which only a live mirror keeps.
+  bool IsLive() const;
+
  private:
-  void ShowLivePicture(bool live) const;
+  int LiveMirrorsBesides() const;
+  void ShowLivePicture(bool live);
 
   Ref<engine::RawImage> targetImage;
   Ref<Node> MirrorImage;
