@@ -141,9 +141,9 @@ void CodeShare::Store(const std::string& reply) {
   const Json room = Json::Parse(text.value_or("")).value_or(Json());
   if (!IsAcceptableRoom(room)) return ShowFailure("the reply is not a room");
   // No child builds a room this full, and it would hold the loading screen for minutes.
-  if (const int things = CountThings(room); things > kMostSharedThings) {
-    engine::LogError("The shared room holds {} things, and no more than {} are taken", things,
-                     kMostSharedThings);
+  if (const int things = WeighThings(room); things > kMostSharedThings) {
+    engine::LogError("The shared room weighs as much as {} things, and no more than {} are taken",
+                     things, kMostSharedThings);
     return ShowOutcome(kUnknownCode);
   }
   // Such a reply would empty the room that it is fetched into, or put its things out of reach.

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "app/asset_loader.h"
+#include "characters/character_base.h"
 #include "common/text.h"
 #include "engine/core/random.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "entities/object.h"
+#include "props/studio/drawing_board.h"
 #include "services/addresses.h"
 #include "services/player_info.h"
 
@@ -42,6 +45,17 @@ bool NamesShippedPaper(const Json::Member& surface) {
       AssetLoader::LoadShipped<engine::Sprite>(surface.value["spriteGuid"].AsString()));
 }
 
+// Only what the game has can be of a costly kind: anything else is skipped as the room loads.
+int WeightOf(const Json& guid) {
+  const Ref<IObject> thing =
+      guid.IsString() ? AssetLoader::LoadShipped<IObject>(guid.AsString()) : nullptr;
+  if (!thing) return 1;
+  const auto costly = (thing.As<CharacterBase>() ? 1 : 0) +
+                      thing->GetComponentsInChildren<Paintable>(engine::Search::All).size() +
+                      thing->GetComponentsInChildren<engine::Camera>(engine::Search::All).size();
+  return costly == 0 ? 1 : static_cast<int>(costly) * kCostlyThingWeight;
+}
+
 bool IsNear(float coordinate) { return std::abs(coordinate) <= kFarthestSharedPlace; }
 
 bool IsRecord(const Json& item) {
@@ -64,10 +78,10 @@ bool IsAcceptableRoom(const Json& room) {
          std::ranges::all_of(items.Items(), IsRecord) && !HasStrayPath(room);
 }
 
-int CountThings(const Json& room) {
-  int things = room.Has("guid") ? 1 : 0;
-  for (const Json& item : room.Items()) things += CountThings(item);
-  for (const Json::Member& member : room.Members()) things += CountThings(member.value);
+int WeighThings(const Json& room) {
+  int things = room.Has("guid") ? WeightOf(room["guid"]) : 0;
+  for (const Json& item : room.Items()) things += WeighThings(item);
+  for (const Json::Member& member : room.Members()) things += WeighThings(member.value);
   return things;
 }
 

@@ -132,6 +132,37 @@ TEST_F(Sharing, ARoomOfMoreThingsThanAChildBuildsIsTakenForAnInvalidCode) {
   EXPECT_TRUE(IsShown(player, "Arrived"));
 }
 
+TEST_F(Sharing, AThingOfACostlyKindWeighsAsMuchAsTen) {
+  // A character, a board to paint on, or a camera of its own.
+  using Counts = std::vector<std::pair<std::string, int>>;
+  const auto roomOf = [](const Counts& counts) {
+    Json items = Json::Array();
+    for (const auto& [name, count] : counts) {
+      const std::string guid = GuidOf("templates/" + name);
+      for (int i = 0; i < count; ++i) items.Push(Json::Object({{"guid", guid}}));
+    }
+    return CodeShare::ConvertToBinary(Json::Object({{"items", std::move(items)}}).Dump());
+  };
+  const std::string walter = "characters/cast/Walter";
+  const std::string easel = "studio/art/Easel";
+  const std::string mirror = "toys/optics/Mirror";
+  const std::string magnifier = "toys/optics/Magnifier";
+  const std::string mug = "home/Mug";
+  Player player;
+  OpenScreen(player);
+  StorageManager::Write(kHomeFile, "{}");
+  TapAndWait(player, "Fetch");
+  for (const Counts& counts : {Counts{{walter, 51}}, Counts{{easel, 51}}, Counts{{mirror, 51}},
+                               Counts{{magnifier, 30}, {walter, 20}, {mug, 1}}}) {
+    Serve(kFetch, roomOf(counts));
+    EXPECT_EQ(OutcomeOf(player, "Download"), "Invalid Code") << counts.front().first;
+  }
+  EXPECT_EQ(StorageManager::ReadBytesNow(kHomeFile), "{}");
+  Serve(kFetch, roomOf({{walter, 20}, {easel, 10}, {mirror, 10}, {magnifier, 9}, {mug, 10}}));
+  EXPECT_EQ(OutcomeOf(player, "Download"), "");
+  EXPECT_TRUE(IsShown(player, "Arrived"));
+}
+
 TEST_F(Sharing, AReplyThatWouldBuildNothingHereOrOutOfReachIsTakenForAnInvalidCode) {
   Player player;
   OpenScreen(player);
