@@ -50,8 +50,8 @@ int WeightOf(const Json& guid) {
   const Ref<IObject> thing =
       guid.IsString() ? AssetLoader::LoadShipped<IObject>(guid.AsString()) : nullptr;
   if (!thing) return 1;
-  const auto costly = (thing.As<CharacterBase>() ? 1 : 0) +
-                      thing->GetComponentsInChildren<Paintable>(engine::Search::All).size() +
+  if (thing.As<CharacterBase>()) return kCharacterWeight;
+  const auto costly = thing->GetComponentsInChildren<Paintable>(engine::Search::All).size() +
                       thing->GetComponentsInChildren<engine::Camera>(engine::Search::All).size();
   return costly == 0 ? 1 : static_cast<int>(costly) * kCostlyThingWeight;
 }

@@ -11,10 +11,12 @@ namespace zorpa {
 /// The most things that a shared room may hold, counted at any depth: five times the fullest room
 /// that comes with the game. Each costs a frame or more to build, on every visit.
 inline constexpr int kMostSharedThings = 500;
-/// What a character, a board to paint on or a camera of a thing's own, as a mirror's, counts for
-/// among them. A character keeps its many parts and animates them in every frame; a board keeps
-/// pictures of its own to paint on, and a camera may draw the room again into one of its own.
+/// What a board to paint on or a camera of a thing's own, as a mirror's, counts for among them: a
+/// board keeps pictures of its own, and a camera may draw the room again into one.
 inline constexpr int kCostlyThingWeight = 10;
+/// What a character counts for: it keeps its many parts and animates them in every frame. A room
+/// that the game saves holds none, as characters are kept apart.
+inline constexpr int kCharacterWeight = 25;
 /// Farther from the origin than this, on any axis, lies nothing of any room: the widest is 61.44
 /// units wide, the highest two storeys of 11.52, a thing is dragged at z -45 and the camera stands
 /// at -50.
@@ -24,7 +26,8 @@ inline constexpr float kFarthestSharedPlace = 1000;
 /// records, and in which no name leads out of the store.
 bool IsAcceptableRoom(const Json& room);
 /// Every entity record in a room, with those nested in the records of what holds them, each as
-/// one thing or, for what the game has of a costly kind, as `kCostlyThingWeight`.
+/// one thing or, for what the game has of a costly kind, as `kCostlyThingWeight` or
+/// `kCharacterWeight`.
 int WeighThings(const Json& room);
 /// Whether a room from outside would bring back anything at all: a thing of this game's, at any
 /// depth, or a paper of its. Every room that the game saves holds the papers of its walls and

@@ -132,8 +132,8 @@ TEST_F(Sharing, ARoomOfMoreThingsThanAChildBuildsIsTakenForAnInvalidCode) {
   EXPECT_TRUE(IsShown(player, "Arrived"));
 }
 
-TEST_F(Sharing, AThingOfACostlyKindWeighsAsMuchAsTen) {
-  // A character, a board to paint on, or a camera of its own.
+TEST_F(Sharing, AThingOfACostlyKindWeighsAsMuchAsSeveral) {
+  // A board to paint on or a camera of its own counts as ten, and a character as 25.
   using Counts = std::vector<std::pair<std::string, int>>;
   const auto roomOf = [](const Counts& counts) {
     Json items = Json::Array();
@@ -152,13 +152,13 @@ TEST_F(Sharing, AThingOfACostlyKindWeighsAsMuchAsTen) {
   OpenScreen(player);
   StorageManager::Write(kHomeFile, "{}");
   TapAndWait(player, "Fetch");
-  for (const Counts& counts : {Counts{{walter, 51}}, Counts{{easel, 51}}, Counts{{mirror, 51}},
-                               Counts{{magnifier, 30}, {walter, 20}, {mug, 1}}}) {
+  for (const Counts& counts : {Counts{{walter, 21}}, Counts{{easel, 51}}, Counts{{mirror, 51}},
+                               Counts{{magnifier, 30}, {walter, 8}, {mug, 1}}}) {
     Serve(kFetch, roomOf(counts));
     EXPECT_EQ(OutcomeOf(player, "Download"), "Invalid Code") << counts.front().first;
   }
   EXPECT_EQ(StorageManager::ReadBytesNow(kHomeFile), "{}");
-  Serve(kFetch, roomOf({{walter, 20}, {easel, 10}, {mirror, 10}, {magnifier, 9}, {mug, 10}}));
+  Serve(kFetch, roomOf({{walter, 8}, {easel, 10}, {mirror, 10}, {magnifier, 9}, {mug, 10}}));
   EXPECT_EQ(OutcomeOf(player, "Download"), "");
   EXPECT_TRUE(IsShown(player, "Arrived"));
 }
