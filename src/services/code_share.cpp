@@ -139,7 +139,11 @@ void CodeShare::Store(const std::string& reply) {
   engine::Log("request.downloadHandler.text   {}", reply);
   const auto text = ConvertFromBinary(reply);
   const Json room = Json::Parse(text.value_or("")).value_or(Json());
-  if (!IsAcceptableRoom(room)) return ShowFailure("the reply is not a room");
+  // Asking again would bring the same: "try again" is only for a host that could not be reached.
+  if (!IsAcceptableRoom(room)) {
+    engine::LogError("The reply is not a room");
+    return ShowOutcome(kUnknownCode);
+  }
   // No child builds a room this full, and it would hold the loading screen for minutes.
   if (const int things = WeighThings(room); things > kMostSharedThings) {
     engine::LogError("The shared room weighs as much as {} things, and no more than {} are taken",

@@ -77,26 +77,34 @@ TEST_F(Sharing, ARoomReachesAnotherDataFolderByItsCodeUnchanged) {
 TEST_F(Sharing, ABadReplyEndsInAClosablePanelAndLeavesTheSave) {
   const auto wire = &CodeShare::ConvertToBinary;
   const std::string good = wire(R"({"items":[]})");
-  const std::pair<std::string, int> replies[] = {
+  // Only a reply that did not come is worth asking for again.
+  const std::pair<std::string, int> failures[] = {
       {good, 500},
-      {"", 200},
-      {good.substr(0, 40), 200},
-      {"<html>Welcome to the hotel</html>", 200},
       {std::string(20 << 20, '0'), 200},
-      {wire("[1]"), 200},
-      {wire(R"({"a":)" + std::string(200, '[') + std::string(200, ']') + "}"), 200},
-      {wire(R"({"items":"many"})"), 200},
-      {wire(R"({"items":[7]})"), 200},
-      {wire(R"({"items":[{"guid":"a","pos":"here"}]})"), 200},
-      {wire(R"({"items":[{"guid":"a","children":[{"guid":"BodyWear/../../preferences"}]}]})"), 200},
+  };
+  const std::string notRooms[] = {
+      "",
+      good.substr(0, 40),
+      "<html>Welcome to the hotel</html>",
+      wire("[1]"),
+      wire(R"({"a":)" + std::string(200, '[') + std::string(200, ']') + "}"),
+      wire(R"({"items":[{"guid":"a","pos":[NaN,0,0]}]})"),
+      wire(R"({"items":"many"})"),
+      wire(R"({"items":[7]})"),
+      wire(R"({"items":[{"guid":"a","pos":"here"}]})"),
+      wire(R"({"items":[{"guid":"a","children":[{"guid":"BodyWear/../../preferences"}]}]})"),
   };
   Player player;
   OpenScreen(player);
   StorageManager::Write(kHomeFile, "{}");
   TapAndWait(player, "Fetch");
-  for (const auto& [body, status] : replies) {
+  for (const auto& [body, status] : failures) {
     Serve(kFetch, body, status);
     EXPECT_EQ(OutcomeOf(player, "Download"), kFailed) << body.substr(0, 200);
+  }
+  for (const std::string& body : notRooms) {
+    Serve(kFetch, body);
+    EXPECT_EQ(OutcomeOf(player, "Download"), "Invalid Code") << body.substr(0, 200);
   }
   Serve(kFetch, "data not found");
   EXPECT_EQ(OutcomeOf(player, "Download"), "Invalid Code");
