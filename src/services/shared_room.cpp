@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "entities/object.h"
+#include "palettes/build/build_catalogue.h"
 #include "props/studio/drawing_board.h"
 #include "services/addresses.h"
 #include "services/player_info.h"
@@ -40,9 +41,12 @@ bool NamesShippedThing(const Json& value) {
          std::ranges::any_of(value.Members(), NamesShippedThing, &Json::Member::value);
 }
 
+// As loading reads it: an empty GUID, which a plain colour saves, is the white paper that it tints.
 bool NamesShippedPaper(const Json::Member& surface) {
-  return static_cast<bool>(
-      AssetLoader::LoadShipped<engine::Sprite>(surface.value["spriteGuid"].AsString()));
+  const std::string guid = surface.value["spriteGuid"].AsString();
+  return surface.value.IsObject() &&
+         AssetLoader::LoadShipped<engine::Sprite>(
+             guid.empty() ? SceneCreatorPaletteData::whiteSpriteGuid : guid);
 }
 
 // Only what the game has can be of a costly kind: anything else is skipped as the room loads.

@@ -193,11 +193,17 @@ TEST_F(Sharing, AReplyThatWouldBuildNothingHereOrOutOfReachIsTakenForAnInvalidCo
   const Json papers = Json::Object(
       {{"MainWall", Json::Object({{"spriteGuid", GuidOf("art/build/papers/wall_stripes")},
                                   {"customColor", R"({"r":1,"g":1,"b":1,"a":1})"}})}});
+  // A plain colour saves no GUID: it tints the white paper.
+  const Json colours = Json::Object(
+      {{"MainWall",
+        Json::Object({{"spriteGuid", ""}, {"customColor", R"({"r":1,"g":0,"b":0,"a":1})"}})},
+       {"MainFloor", Json::Object({{"spriteGuid", ""}, {"customColor", ""}})}});
   const Json refused[] = {
       Json::Object(),
       strangers,
       roomOf({}, Json::Object({{"cameraLocalPos", Vector3{30, -5.76f, -50}},
                                {"DayNightData", Json::Object({{"state", 0}})}})),
+      roomOf({}, Json::Object({{"SkinnedBG", Json::Object({{"MainWall", ""}})}})),
       roomOf({mug, thing("templates/home/Teddy", {3e38f, -8, -10})}),
       roomOf({thing("templates/home/Shelf", onTheFloor,
                     Json::Array({thing("templates/home/Mug", {9, -8, -2e4f})}))}),
@@ -207,6 +213,7 @@ TEST_F(Sharing, AReplyThatWouldBuildNothingHereOrOutOfReachIsTakenForAnInvalidCo
   const Json taken[] = {
       strangersAndAMug,
       roomOf({}, Json::Object({{"SceneItems", Json::Object()}, {"SkinnedBG", papers}})),
+      roomOf({}, Json::Object({{"SceneItems", Json::Object()}, {"SkinnedBG", colours}})),
       roomOf({thing("templates/home/Teddy", {61, 11, InteractiveSystem::DRAG_Z_ORDER})}),
   };
   const std::string home = roomOf({mug}).Dump();
