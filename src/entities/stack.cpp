@@ -24,7 +24,9 @@ bool IOStack::OnHandleInteractee(Ref<IObject> interactee) {
   const auto item = interactee.As<IOStack>();
   if (item && item->id == ID::STACK && item->stackCategory != stackCategory) return false;
   if (stackedChild) return stackedChild->OnHandleInteractee(interactee);
-  if (!item || !CanCarry(item)) return false;
+  // A drop may have climbed here from below, but only one that goes onto this kind stays: loading
+  // gives no other back to its holder, and a strawberry let onto a shirt came back loose.
+  if (!item || !CanCarry(item) || !item->onReleaseFilter.IsMatch(id)) return false;
 
   const Vector3 base = Position();
   const float y = item->PositionAfterSettingBottom(base.y + stackLine).y;

@@ -151,6 +151,20 @@ TEST_F(Drops, APileGrowsAtItsTopAndOnlyWithItsOwnKind) {
   EXPECT_EQ(Inventory(), before);
 }
 
+TEST_F(Drops, APileTakesAtItsTopOnlyWhatGoesOntoThatAndHasItAgainAfterALaunch) {
+  Enter();
+  Drop("home/BlockRoof", {5, -10});
+  const auto shirt = Drop("characters/outfits/Kurta", {5, -9.6});
+  ASSERT_EQ(HolderOf(shirt), "BlockRoof");
+  // A strawberry goes onto blocks and not onto clothes, so the pile hands it on to no shirt.
+  const auto strawberry = Drop("garden/crops/Strawberry", {5, -9.7});
+  EXPECT_NE(HolderOf(strawberry), "Kurta");
+  const std::string holder = HolderOf(strawberry);
+  Return();
+  EXPECT_EQ(HolderOf(Thing("Strawberry")), holder);
+  EXPECT_EQ(HolderOf(Thing("Kurta")), "BlockRoof");
+}
+
 TEST_F(Drops, APileNeverOutgrowsWhatTheRoomFileCanHold) {
   Enter();
   const auto bottom = Drop("holders/Garment", {5, -10});
