@@ -179,6 +179,9 @@ class InteractiveSystem : public engine::Component, public engine::IScenePointer
   engine::Routine SwitchHandler(Ref<ISystemHandler> next);
   Json ReadRoomFile(const Json& configData) const;
   engine::Routine LoadItems(Json sceneData);
+  /// Saved data may put a thing anywhere. One that nothing holds and of which nothing is in the
+  /// room, or in sight, is set down on the floor, within the walls, and dropped there. True then.
+  bool SetDownWithinReach(Ref<IObject> object) const;
   void SaveSelectionCamera() const;
 
   std::set<int> initializedEntities;
@@ -191,6 +194,8 @@ class InteractiveSystem : public engine::Component, public engine::IScenePointer
   Ref<IODayNight> dayNightEntity;
   Ref<engine::ParticleSystem> bubbleSpawner;
 
+  /// What the record being restored has brought, its own holder last.
+  std::vector<Ref<IObject>> restored;
   SystemHandlerMode systemHandlerMode = SystemHandlerMode::Creator;
   Ref<ISystemHandler> nextHandler;  ///< During a switch.
   engine::RoutineHandle switchRoutine;

@@ -1,6 +1,7 @@
 // Writing a room to its file and building it again from there.
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/asset_loader.h"
 #include "app/game_manager.h"
@@ -8,6 +9,7 @@
 #include "common/extensions.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "entities/ground.h"
 #include "entities/interactive_system.h"
 #include "entities/loose_holder.h"
 #include "entities/records.h"
@@ -24,6 +26,9 @@ constexpr std::string_view kAtRest = "atRest";
 /// Dropped afresh, the thing would go to whatever lies nearest: the bath that stands before the
 /// packing table, say, rather than the table's paper.
 constexpr std::string_view kRestsOn = "restsOn";
+
+/// The wall and floor tiles: what stands behind them is hidden.
+constexpr float kTilesZ = 6;
 
 Vector3 SavedPosition(const Json& record) { return record["pos"].ToVector3().value_or(Vector3{0}); }
 
@@ -144,10 +149,35 @@ engine::Routine InteractiveSystem::LoadItems(Json sceneData) {
     if (!object || !object->IsActiveAndEnabled() || object->Parent()) continue;
     TryLoading([&] {
       if (!object->IsStatic()) object->PlaceAt(savedPlaces[object->InstanceId()]);
-      object->OnReleased();
+      if (!SetDownWithinReach(object)) object->OnReleased();
     });
     co_await engine::NextFrame();
   }
+}
+
+bool InteractiveSystem::SetDownWithinReach(Ref<IObject> object) const {
+  const auto extent = GetComponent<engine::BoxCollider>();
+  if (!extent || !mainGround || !object->IsActiveAndEnabled() || object->Parent()) return false;
+  const Rect room = extent->Bounds();
+  const float z = object->Position().z;
+  if (object->Right() > room.min.x && object->Left() < room.max.x && object->Top() > room.min.y &&
+      object->Bottom() < room.max.y && z >= kCameraZ && z <= kTilesZ) {
+    return false;
+  }
+  engine::Log("{} lay out of reach, and is set down in the room", object->Name());
+  // As the floor sets down what it has pushed back too often.
+  Vector3 place = object->Position();
+  if (object->Left() < room.min.x) {
+    place.x = object->PositionAfterSettingLeft(room.min.x).x;
+  } else if (object->Right() > room.max.x) {
+    place.x = object->PositionAfterSettingRight(room.max.x).x;
+  }
+  const float bottom = engine::Clamp(object->Bottom(), mainGround->Bottom(), mainGround->Top());
+  place.y = object->PositionAfterSettingBottom(bottom).y;
+  place.z = mainGround->GetZOrder(bottom) + (object->isFloorMount ? IObject::kFloorMountDepth : 0);
+  object->PlaceAt(place);
+  if (!object->IsStatic()) object->OnReleased();
+  return true;
 }
 
 Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record, Ref<IEntity> holder) {
@@ -182,12 +212,21 @@ Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record, Ref<IEntity>
 }
 
 Ref<IObject> InteractiveSystem::RestoreIObject(const Json& record, Ref<IEntity> holder) {
+  if (!holder) restored.clear();
   Ref<IObject> object;
   TryLoading([&] {
     object = GenerateIObject(record, holder);
     if (object) return object->FromJSON(record);
     engine::Log("{} {}", record["guid"].AsString(), holder ? "Not Found" : "not found");
   });
+  if (object) restored.push_back(object);
+  if (holder) return object;
+  // Only now has each holder had its chance to take what it held. The outermost goes first, so
+  // that what it holds goes along.
+  for (const Ref<IObject>& thing : std::views::reverse(restored)) {
+    if (thing) TryLoading([&] { SetDownWithinReach(thing); });
+  }
+  restored.clear();
   return object;
 }
 

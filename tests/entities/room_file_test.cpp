@@ -141,6 +141,38 @@ TEST_F(RoomFile, ABadRecordCostsOnlyItself) {
       Room()->GetComponent<engine::BoxCollider>()->Bounds().Overlaps(Thing("Teddy")->Bounds()));
 }
 
+TEST_F(RoomFile, WhatASaveLeavesOutOfReachIsSetDownInTheRoomWithWhatItHolds) {
+  const Json places[] = {Vector3(999, -9, -10),
+                         Vector3(999, 999, 999),
+                         Vector3(-999, -999, -999),
+                         Vector3(10, 999, -10),
+                         Vector3(10, -9, 999),
+                         Vector3(10, -9, -999),
+                         Json::Array({"999", "-9", "-10"})};
+  player.Boot();
+  for (const Json& place : places) {
+    player.Relaunch();
+    Json mug = Record("home/Mug", place);
+    Json basket =
+        Record("home/Basket", place).Set("children", Json::Array({mug.Set("scale", Vector3(1))}));
+    Json pile = Record("home/BookRed", place).Set("stacked child", Record("home/BookBlue", place));
+    const Json items =
+        Json::Array({Record("home/Sofa", place), basket, pile, Record("home/Teddy", place)});
+    StorageManager::Write("test.json", Json::Object({{"items", items}}).Dump());
+    Enter();
+    player.Wait(kRest);
+    const Rect room = Room()->GetComponent<engine::BoxCollider>()->Bounds();
+    for (const char* name : {"Sofa", "Basket", "Mug", "BookRed", "BookBlue", "Teddy"}) {
+      const Ref<IObject> thing = Thing(name);
+      ASSERT_TRUE(thing) << name;
+      EXPECT_TRUE(room.Overlaps(thing->Bounds())) << name << " " << place.Dump();
+      EXPECT_GT(thing->Position().z, InteractiveSystem::kCameraZ) << name << " " << place.Dump();
+      EXPECT_LT(thing->Position().z, 0) << name << " " << place.Dump();
+    }
+    EXPECT_EQ(HolderOf(Thing("Mug")), "Basket") << place.Dump();
+  }
+}
+
 TEST_F(RoomFile, WhatIsDestroyedMeanwhileStopsNeitherTheLoadNorTheSave) {
   Enter();
   Drop("home/Mug", {5, -10});
