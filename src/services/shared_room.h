@@ -30,8 +30,9 @@ bool IsAcceptableRoom(const Json& room);
 /// `kCharacterWeight`.
 int WeighThings(const Json& room);
 /// Whether a room from outside would bring back anything at all: a thing of this game's, at any
-/// depth, or a paper of its. Every room that the game saves holds the papers of its walls and
-/// floors, so no room that a player shares fails, however bare.
+/// depth, or a paper of its, a plain colour being the white paper that it tints. Every room that
+/// the game saves holds the papers of its walls and floors, so no room that a player shares fails,
+/// however bare.
 bool HoldsAnythingKnown(const Json& room);
 /// Whether every position in a room from outside lies within `kFarthestSharedPlace`.
 bool LiesWithinReach(const Json& room);
