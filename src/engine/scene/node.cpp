@@ -104,16 +104,22 @@ void Node::MoveUnder(Node& newParent, bool keepWorldTransform) {
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent = this;
+  child->siblingIndex = ChildCount();
   child->MarkMoved();
   return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  const auto place = parent->children.begin() + SiblingIndex();
-  std::unique_ptr<Node> self = std::move(*place);
-  parent->children.erase(place);
+  auto& siblings = parent->children;
+  std::unique_ptr<Node> self = std::move(siblings[siblingIndex]);
+  siblings.erase(siblings.begin() + siblingIndex);
+  parent->NumberChildrenFrom(siblingIndex);
   parent = nullptr;
   return self;
+}
+
+void Node::NumberChildrenFrom(int index) {
+  for (; index < ChildCount(); ++index) children[index]->siblingIndex = index;
 }
 
 bool Node::IsChildOf(Ref<const Node> ancestor) const {
@@ -156,12 +162,7 @@ Ref<Node> Node::FindBelow(std::string_view childName) const {
   return nullptr;
 }
 
-int Node::SiblingIndex() const {
-  if (!parent) return 0;
-  const auto& siblings = parent->children;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
-                          siblings.begin());
-}
+int Node::SiblingIndex() const { return parent ? siblingIndex : 0; }
 
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
@@ -171,6 +172,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   above.children.insert(above.children.begin() + index, std::move(self));
   parent = &above;
+  above.NumberChildrenFrom(index);
 }
 
 void Node::SetLocalPosition(Vector3 position) {

@@ -177,6 +177,7 @@ class Node final : public Object {
 
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
+  void NumberChildrenFrom(int index);
   void MoveUnder(Node& newParent, bool keepWorldTransform);
   Component& Attach(std::unique_ptr<Component> component);
   void MarkMoved();
@@ -193,6 +194,8 @@ class Node final : public Object {
   /// A scene keeps its roots under a hidden node, the only kind that has `scene` set.
   Scene* scene = nullptr;
   Node* parent = nullptr;
+  /// Where it is in its parent's `children`, so that a place in the tree is found without a search.
+  int siblingIndex = 0;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
 
