@@ -1,8 +1,9 @@
-// The engine alone: 300 moving sprites with three colliders each.
+// The engine alone: 300 moving sprites with three colliders each, and a press over many stickers.
 
 #include "engine/collision/collider.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "measuring.h"
 
@@ -85,5 +86,34 @@ void EngineFrame(benchmark::State& state) {
   zorpa::Report(state, "mean_ms", stopwatch.Lap() / kSteps, 10);
 }
 BENCHMARK(EngineFrame)->Apply(zorpa::PlayedOnce);
+
+/// A press over stickers pinned side by side at one depth, of which the last are under the finger.
+/// What it costs should follow those under the finger, and not the rest.
+void PressOverStickers(benchmark::State& state) {
+  constexpr int kPresses = 20;
+  const auto stickers = static_cast<int>(state.range(0));
+  const auto underFinger = static_cast<int>(state.range(1));
+  zorpa::Player player{zorpa::Fixture("stage")};
+  const Ref<Node> board = CreateNode("Board");
+  for (int i = 0; i < stickers; ++i) {
+    const Ref<Node> sticker = CreateNode("Sticker", board);
+    sticker->SetPosition({i < stickers - underFinger ? 50 : 0, 0, -1});
+    sticker->AddComponent<SortingGroup>();
+    sticker->AddComponent<BoxCollider>();
+  }
+  player.Wait();
+  zorpa::Stopwatch stopwatch;
+  for (auto _ : state) {
+    for (int i = 0; i < kPresses; ++i) benchmark::DoNotOptimize(CollidersAt({0, 0}));
+  }
+  const double each = stopwatch.Lap() / kPresses;
+  state.counters["ms"] = each;
+  zorpa::Report(state, "us_per_sticker_under_finger", 1000 * each / underFinger, 2);
+}
+BENCHMARK(PressOverStickers)
+    ->Args({1000, 1000})
+    ->Args({3000, 3000})
+    ->Args({3000, 300})
+    ->Apply(zorpa::PlayedOnce);
 
 }  // namespace

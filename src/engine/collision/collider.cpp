@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <span>
-#include <tuple>
 
 #include "engine/core/app_static.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/active_list.h"
 #include "engine/scene/schema.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -18,69 +16,47 @@ AppStatic<ActiveList<Collider>> colliders;
 struct Hit {
   std::pair<float, int> order;
   Collider* collider;
-  /// The thing that the collider belongs to, and where it comes in the walk. Found only for ties.
-  const Node* drawn = nullptr;
-  std::vector<int> thing;
 };
 
-/// The nearest node at or above the collider's that draws.
-const Node* ThingOf(const Collider& collider) {
+/// What draws the thing that a collider belongs to: on the nearest node at or above the collider's
+/// that draws, its renderer, or else its sorting group.
+const Sortable* DrawnAs(const Collider& collider) {
   for (const Node* at = collider.GetNode().Get(); at; at = at->Parent().Get()) {
+    const Sortable* group = nullptr;
     for (const auto& component : at->OwnedComponents()) {
-      if (component->Enabled() && dynamic_cast<const Sortable*>(component.get())) return at;
+      const auto* sortable = dynamic_cast<const Sortable*>(component.get());
+      if (!sortable || !sortable->Enabled()) continue;
+      if (dynamic_cast<const Renderer*>(sortable)) return sortable;
+      if (!group) group = sortable;
     }
+    if (group) return group;
   }
   return nullptr;
 }
 
-/// Hits at one depth, whose things come at one place in the walk down to `level`. Of two things of
-/// which neither is a part of the other, the one drawn later is on top, so its hits go first. A
-/// thing that ends at `level` keeps its hits in their slots, and a thing's own hits keep their
-/// order.
-void PutTopmostFirst(std::span<Hit> hits, std::size_t level = 0) {
-  const auto goesOn = [&](const Hit& hit) { return hit.thing.size() > level; };
-  const auto branch = [&](const Hit& hit) { return hit.thing[level]; };
-  // The walk down to the things is mostly shared.
-  while (std::ranges::all_of(
-      hits, [&](const Hit& hit) { return goesOn(hit) && branch(hit) == branch(hits.front()); })) {
-    ++level;
-  }
-  std::vector<std::size_t> slots;
+/// Hits at one depth, newest first, take the order of drawing, the topmost first. Hits of one thing
+/// keep their order, and hits of what nothing draws keep their places. Only the hits are looked at,
+/// and each only up its own branch, so it costs what is under the point and not what is beside it.
+void PutTopmostFirst(std::span<Hit> hits) {
+  struct Drawn {
+    std::size_t slot;
+    const Sortable* as;
+    DrawingPlace place;
+  };
+  std::vector<Drawn> drawn;
   for (std::size_t slot = 0; slot < hits.size(); ++slot) {
-    if (goesOn(hits[slot])) slots.push_back(slot);
+    if (const Sortable* as = DrawnAs(*hits[slot].collider)) drawn.push_back({slot, as, {}});
   }
-  std::vector<Hit> parts;
-  parts.reserve(slots.size());
-  for (const std::size_t slot : slots) parts.push_back(std::move(hits[slot]));
-  std::ranges::stable_sort(parts, std::ranges::greater{}, branch);
-  for (auto first = parts.begin(); first != parts.end();) {
-    const auto end = std::ranges::find_if(
-        first, parts.end(), [&](const Hit& hit) { return branch(hit) != branch(*first); });
-    if (end - first > 1) PutTopmostFirst({first, end}, level + 1);
-    first = end;
-  }
-  for (std::size_t i = 0; i < slots.size(); ++i) hits[slots[i]] = std::move(parts[i]);
-}
-
-/// Gives the hits the places of their things, unless they are all of one thing, which is often so:
-/// a thing may have several colliders.
-bool FindPlacesOfThings(std::span<Hit> hits) {
-  bool several = false;
-  const Node* one = nullptr;
-  for (Hit& hit : hits) {
-    hit.drawn = ThingOf(*hit.collider);
-    if (!hit.drawn) continue;
-    several = several || (one && one != hit.drawn);
-    one = hit.drawn;
-  }
-  if (!several) return false;
-  for (auto hit = hits.begin(); hit != hits.end(); ++hit) {
-    if (!hit->drawn) continue;
-    // Finding a place walks the children of all above it, so each thing's is found once.
-    const auto same = std::ranges::find(hits.begin(), hit, hit->drawn, &Hit::drawn);
-    hit->thing = same != hit ? same->thing : PlaceInWalk(*hit->drawn);
-  }
-  return true;
+  // A thing may have several colliders, and is often alone under the point.
+  if (std::ranges::all_of(drawn, [&](const Drawn& each) { return each.as == drawn[0].as; })) return;
+  for (Drawn& each : drawn) each.place = PlaceInDrawing(*each.as);
+  std::vector<std::size_t> slots;
+  for (const Drawn& each : drawn) slots.push_back(each.slot);
+  std::ranges::stable_sort(drawn, std::ranges::greater{}, &Drawn::place);
+  std::vector<Hit> sorted;
+  sorted.reserve(drawn.size());
+  for (const Drawn& each : drawn) sorted.push_back(hits[each.slot]);
+  for (std::size_t i = 0; i < slots.size(); ++i) hits[slots[i]] = sorted[i];
 }
 
 /// Hits sorted by depth, and at equal depth newest first, take the order of drawing at equal depth.
@@ -88,7 +64,7 @@ void BreakTiesByDrawing(std::vector<Hit>& hits) {
   for (auto first = hits.begin(); first != hits.end();) {
     const auto end = std::ranges::find_if(
         first, hits.end(), [&](const Hit& hit) { return hit.order.first != first->order.first; });
-    if (end - first > 1 && FindPlacesOfThings({first, end})) PutTopmostFirst({first, end});
+    if (end - first > 1) PutTopmostFirst({first, end});
     first = end;
   }
 }

@@ -93,9 +93,9 @@ class Picture {
 // Queries see every change made before them and skip disabled colliders. Results come nearest z
 // first, and at equal depth the newer collider first.
 
-/// At equal depth, what is drawn on top first. A collider belongs to the nearest node at or above
-/// it that draws: of two such things where neither holds the other, the one drawn later comes
-/// first; a thing and its parts keep the newer collider first.
+/// At equal depth, what is drawn on top first: by the order of drawing (`PlaceInDrawing`) of the
+/// things that the colliders belong to, each the nearest node at or above its collider that draws.
+/// The colliders of one thing, and those that belong to nothing drawn, keep the newer first.
 std::vector<Ref<Collider>> CollidersAt(Vector2 worldPoint, LayerMask layers = {});
 /// Without `collider` itself; empty while it is disabled.
 std::vector<Ref<Collider>> CollidersOverlapping(const Collider& collider, LayerMask layers = {});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/painter.h"
@@ -31,6 +33,35 @@ class Sortable : public Component {
 /// Makes all that is drawn on and below its node one item of the order around it. The outermost
 /// group's layer decides whether the light falls on them.
 class SortingGroup final : public Sortable {};
+
+/// Where something comes in the drawing order. Of two places, the greater is drawn later, over the
+/// other.
+class DrawingPlace {
+ public:
+  auto operator<=>(const DrawingPlace&) const = default;
+
+ private:
+  friend DrawingPlace PlaceInDrawing(const Sortable& item);
+
+  /// In one sorting group, or outside all.
+  struct Step {
+    int layer;
+    int order;
+    float farness;
+    std::vector<int> walk;
+    int onNode;
+    auto operator<=>(const Step&) const = default;
+  };
+
+  bool isOverlay = false;
+  /// From the outermost group that it is drawn within to the item itself.
+  std::vector<Step> steps;
+};
+
+/// By the key that drawing sorts by in each sorting group: layer, order and depth, and then the
+/// order of the tree. A renderer is within the groups on its own node; a group within those on its
+/// node that come before it. Overlays come after all else, and take no part in groups.
+DrawingPlace PlaceInDrawing(const Sortable& item);
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 

@@ -1,7 +1,6 @@
 #include "engine/ui/pointer.h"
 
 #include <map>
-#include <tuple>
 
 #include "engine/core/app_static.h"
 #include "engine/core/guard.h"
@@ -78,19 +77,6 @@ Ref<IScenePointerHandler> SceneHandler() {
   return {};
 }
 
-/// A greater one is drawn later. A world canvas goes where its outermost sorting group does.
-auto Frontness(const Canvas& canvas) {
-  const Sortable* outermost = &canvas;
-  for (const auto& group : canvas.GetNode()->GetComponentsInParent<SortingGroup>()) {
-    if (group->Enabled() && !canvas.IsOverlay()) outermost = group.Get();
-  }
-  const auto place = [&](const Sortable& item) {
-    const float z = canvas.IsOverlay() ? 0 : item.GetNode()->Position().z;
-    return std::tuple(item.SortingLayerIndex(), item.SortingOrder(), -z);
-  };
-  return std::tuple(canvas.IsOverlay(), place(*outermost), place(canvas));
-}
-
 Grip GripOn(Ref<Node> hit) {
   return {.up = NearestWith<IPointerUpHandler>(hit),
           .click = NearestWith<IPointerClickHandler>(hit),
@@ -116,17 +102,6 @@ void BeginDragWhenDue(Grip& grip, const PointerEvent& event) {
   if (grip.up != grip.drag)
     SendTo(std::exchange(grip.up, {}), &IPointerUpHandler::OnPointerUp, event);
   SendTo(grip.drag, &IDragHandler::OnBeginDrag, event);
-}
-
-/// Greater for a node that comes later in the tree, and so is drawn over its equals.
-std::vector<std::ptrdiff_t> PlaceInTree(Ref<Node> node) {
-  if (!node->Parent()) {
-    const std::vector<Ref<Node>> roots = AllRoots();
-    return {std::ranges::find(roots, node) - roots.begin()};
-  }
-  std::vector<std::ptrdiff_t> place = PlaceInTree(node->Parent());
-  place.push_back(node->SiblingIndex());
-  return place;
 }
 
 }  // namespace
@@ -180,9 +155,8 @@ Ref<Node> Pointers::UiAt(Vector2 position) {
     if (canvas->IsActiveAndEnabled() && canvas->NodeAt(position)) touched.push_back(canvas);
   }
   if (touched.empty()) return {};
-  const Canvas* front = std::ranges::max(touched, {}, [](const Canvas* canvas) {
-    return std::pair(Frontness(*canvas), PlaceInTree(canvas->GetNode()));
-  });
+  const Canvas* front =
+      std::ranges::max(touched, {}, [](const Canvas* canvas) { return PlaceInDrawing(*canvas); });
   return front->NodeAt(position);
 }
 

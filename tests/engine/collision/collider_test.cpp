@@ -1,6 +1,11 @@
 #include "engine/collision/collider.h"
 
-#include "engine/render/renderer.h"
+#include <functional>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 
 #include "support/world_test.h"
 
@@ -60,14 +65,75 @@ TEST_F(Colliders, AtOneDepthComeTopmostFirstInTheOrderOfDrawing) {
   EXPECT_EQ(CollidersOverlapping(*probe), (List{grip, newer, older}));
 }
 
-TEST_F(Colliders, OfAThingAndItsPartsAtOneDepthComeNewestFirst) {
-  const Ref<Node> wardrobe = CreateNode("Wardrobe");
-  wardrobe->SetPosition({0, 0, -1});
-  wardrobe->AddComponent<SortingGroup>();
-  const auto door = PutDrawn(wardrobe);
-  // Neither is drawn over the other, so the whole, being the newer, is found before its door.
-  const auto whole = wardrobe->AddComponent<BoxCollider>();
-  EXPECT_EQ(CollidersAt({0, 0}), (List{whole, door}));
+/// Something drawn at the origin, with a collider.
+Ref<SpriteRenderer> PutPicture(std::string name, Ref<Node> parent = {}) {
+  const Ref<Node> node = CreateNode(std::move(name), parent);
+  node->SetPosition({0, 0, -1});
+  node->AddComponent<BoxCollider>();
+  return node->AddComponent<SpriteRenderer>();
+}
+
+Ref<Node> PutGroup(int order) {
+  const Ref<Node> node = CreateNode("Group");
+  node->SetPosition({0, 0, -1});
+  node->AddComponent<SortingGroup>()->SetSortingOrder(order);
+  return node;
+}
+
+std::vector<std::string> NamesOf(const List& colliders) {
+  std::vector<std::string> names;
+  for (const Ref<Collider>& collider : colliders) names.push_back(collider->GetNode()->Name());
+  return names;
+}
+
+TEST_F(Colliders, AtOneDepthAgreeWithTheDrawingInEachOfItsKeys) {
+  const auto holder = [] {
+    const Ref<Node> node = CreateNode("holder");
+    node->SetPosition({0, 0, -1});
+    node->AddComponent<SpriteRenderer>();
+    return node;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"a raised sorting order",
+       [] {
+         PutPicture("a")->SetSortingOrder(1);
+         PutPicture("b");
+       }},
+      {"the unlit layer",
+       [] {
+         PutPicture("a")->SetSortingLayer("Layer_NoLighting");
+         PutPicture("b");
+       }},
+      {"groups of different orders",
+       [] {
+         PutPicture("a", PutGroup(1));
+         PutPicture("b", PutGroup(0));
+       }},
+      {"a part over its holder, which has the newer collider",
+       [&] {
+         const Ref<Node> whole = holder();
+         PutPicture("part", whole);
+         whole->AddComponent<BoxCollider>();
+       }},
+      {"a holder of two parts",
+       [&] {
+         const Ref<Node> whole = holder();
+         PutPicture("first", whole);
+         whole->AddComponent<BoxCollider>();
+         PutPicture("second", whole);
+       }},
+  };
+  for (const auto& [name, build] : cases) {
+    build();
+    List drawn;
+    for (const DrawList::Drawn& each :
+         DrawList({.view = Rect::Around(Vector2{0}, Vector2{9})}).WorldInOrder(kWhite)) {
+      drawn.insert(drawn.begin(), each.renderer->GetComponent<Collider>());
+    }
+    EXPECT_EQ(NamesOf(CollidersAt({0, 0})), NamesOf(drawn)) << name;
+    for (const Ref<Node>& root : Scenes::Active()->Roots()) Destroy(root);
+    Step();
+  }
 }
 
 TEST_F(Colliders, RespectTheHollowOfAConcaveShape) {
