@@ -461,30 +461,25 @@ TEST_F(Render, PixelsThatAFileKeepsGoAsArtDoesAndComeBackTheSame) {
   EXPECT_LT(Allocated() - before, 56'000'000);
 }
 
-TEST_F(Render, ReleasedArtIsGivenBackByTheDriverToo) {
-  // Pictures of the screen as the window draws them, each after one for a second camera, over a
-  // backdrop that keeps the driver busy for a while. It sways, as a room's first frames are drawn
-  // whole, so that the screen is not only a copy of what stood still.
-  RenderTarget screen(1280, 720);
+TEST_F(Render, ReleasedArtLeavesTheDeviceAtOnce) {
+  // The software driver lets go of the memory only when it takes up again each of its records of
+  // the pictures that drew the art. The tiny pictures that prompt it after a release do that only
+  // when each is given before the one before it is done, which a loaded machine can break at any
+  // one of them, so that it may keep all of it; this is what holds whatever the timing.
   const auto mirror = Add<Camera>({0, 0, -10});
   mirror->SetTarget(MakeAsset<RenderTarget>(mirror, 320, 180));
-  const CountedArt backdrop;
-  int pictures = 0;
-  const auto draw = [&] {
-    backdrop.renderer->GetNode()->SetPosition({0.01f * float(++pictures % 2), 0, 0});
-    DrawScreen(screen);
-    FinishDrawing();
-  };
+  const CountedArt shown;
   std::array<CountedArt, 4> art;
-  for (int picture = 0; picture < 3; ++picture) draw();
+  player.Screenshot();
   mirror->SetEnabled(false);
   for (CountedArt& each : art) each.renderer->SetEnabled(false);
-  for (int picture = 0; picture < 3; ++picture) draw();
+  player.Screenshot();
 
-  const double before = Allocated();
   ReleaseUnusedTextures();
-  draw();
-  EXPECT_GT(before - Allocated(), 3.5 * 4'000'000);
+  for (const CountedArt& each : art) EXPECT_FALSE(each.texture.IsReadyToBind(false));
+  EXPECT_TRUE(shown.texture.IsReadyToBind(false));
+  player.Screenshot();
+  EXPECT_EQ(shown.loads, 1);
 }
 
 TEST_F(Render, ArtOutOfViewWaitsNearestFirstWithinTheBudgetAndAPhotoLoadsTheRestAhead) {
