@@ -30,6 +30,27 @@ constexpr std::string_view kRestsOn = "restsOn";
 /// The wall and floor tiles: what stands behind them is hidden.
 constexpr float kTilesZ = 6;
 
+/// How many saved things are built again in one frame, and how many are dropped once more. A count
+/// and not a time, so that a room comes back in the same frames on every machine. Dropping costs
+/// less than building; with these, 500 things are in place in 75 frames.
+constexpr int kBuiltPerFrame = 10;
+constexpr int kDroppedPerFrame = 20;
+
+/// Ends the frame after every `perFrame` pieces of work, and after the last ones of a short batch,
+/// so that each batch starts and has its first update before the next part of loading.
+class FrameBatch {
+ public:
+  explicit FrameBatch(int perFrame) : perFrame(perFrame) {}
+  /// Counts one piece of work done; true when the frame should end now.
+  bool Add() { return ++done % perFrame == 0; }
+  /// True when work was done since the frame last ended.
+  bool Pending() const { return done % perFrame != 0; }
+
+ private:
+  int perFrame;
+  int done = 0;
+};
+
 Vector3 SavedPosition(const Json& record) { return record["pos"].ToVector3().value_or(Vector3{0}); }
 
 /// The holder of that name, among those under the object, that keeps no record of what it holds.
@@ -133,26 +154,30 @@ engine::Routine InteractiveSystem::LoadAll(Json configData) {
 engine::Routine InteractiveSystem::LoadItems(Json sceneData) {
   std::vector<Ref<IObject>> objects;
   std::map<int, Vector3> savedPlaces;
+  FrameBatch built(kBuiltPerFrame);
   for (const Json& record : sceneData["items"].Items()) {
     const Ref<IObject> object = RestoreIObject(record);
     if (!object) continue;
     if (!record[kAtRest].AsBool()) objects.push_back(object);
     savedPlaces[object->InstanceId()] = SavedPosition(record);
-    co_await engine::NextFrame();
+    if (built.Add()) co_await engine::NextFrame();
   }
+  if (built.Pending()) co_await engine::NextFrame();
   if (dayNightEntity) TryLoading([&] { dayNightEntity->FromJSON(sceneData["DayNightData"]); });
 
   // A thing may have fallen because what it rests on came later. Now that all are here, each that
   // has no holder is dropped once more from where it was saved.
   IObject::SortFarToNear(objects);
+  FrameBatch dropped(kDroppedPerFrame);
   for (const Ref<IObject>& object : objects) {
     if (!object || !object->IsActiveAndEnabled() || object->Parent()) continue;
     TryLoading([&] {
       if (!object->IsStatic()) object->PlaceAt(savedPlaces[object->InstanceId()]);
       if (!SetDownWithinReach(object)) object->OnReleased();
     });
-    co_await engine::NextFrame();
+    if (dropped.Add()) co_await engine::NextFrame();
   }
+  if (dropped.Pending()) co_await engine::NextFrame();
 }
 
 bool InteractiveSystem::SetDownWithinReach(Ref<IObject> object) const {

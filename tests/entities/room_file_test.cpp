@@ -237,5 +237,22 @@ TEST_F(RoomFile, WhatLiesOnAHolderWithoutARecordGoesBackToItAndNotToWhatStandsBe
   EXPECT_EQ(HolderOf(Thing("RedBox")), "PackingTable/WrappingPaper");
 }
 
+TEST_F(RoomFile, AFullSharedRoomIsReadyToPlayWithinTwoAndAHalfSecondsOfFrames) {
+  // As many things as a sharing host's reply may hold, none of them at rest, so that each is also
+  // dropped once more: the most work that entering a room can take.
+  constexpr int kThings = 500;
+  constexpr std::int64_t kFrames = engine::Time::kStepsPerSecond * 5 / 2;
+  player.Open("ThemeSelectionScene");
+  Json items = Json::Array();
+  for (int i = 0; i < kThings; ++i) {
+    items.Push(Record("home/Teddy", Vector3(1 + i % 19, -10.5f + (i / 19) % 3, 0)));
+  }
+  StorageManager::Write("test.json", Json::Object({{"items", items}}).Dump());
+  const std::int64_t tapped = engine::Time::Frame();
+  Enter();
+  EXPECT_LE(engine::Time::Frame() - tapped, kFrames);
+  EXPECT_EQ(Inventory().size(), std::size_t{kThings});
+}
+
 }  // namespace
 }  // namespace zorpa
