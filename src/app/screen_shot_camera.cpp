@@ -195,6 +195,9 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   const double roomWidth = ExtentOf(iSystem)->Size().x;
   const int height = static_cast<int>(kPhotoWidth / (roomWidth / kRoomHeight));
   const Ref<InteractiveSystem> room = iSystem;
+  // The allocator holds free what the room let go of, 20 to 30 MB with many prints, and the photo's
+  // pictures would be put beside it.
+  engine::GiveBackFreedMemory();
   const auto photo = engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth, height);
   const engine::Recording view = Record(screenshotCamera, photo);
   engine::Image pixels(kPhotoWidth, height);
@@ -211,6 +214,8 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     co_await engine::NextFrame();
     if (isLeft()) co_return;
   } while (!view.Prepare(kPagesPerFrame));
+  // Decoding the art left holes.
+  engine::GiveBackFreedMemory();
 
   const int bandRows = (height + kBandsPerPhoto - 1) / kBandsPerPhoto;
   const auto readBack = [&](int top) {
@@ -224,6 +229,8 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     co_await engine::NextFrame();
     if (isLeft()) co_return;
     readBack(top);
+    // What the driver took to draw the band, 15 to 25 MB, it has let go of now.
+    engine::GiveBackFreedMemory();
   }
 
   // A picture that fits the screen, and its mipmaps for the pop-up's growth, a step a frame.

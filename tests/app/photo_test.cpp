@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "app/game_manager.h"
 #include "app/screen_shot_camera.h"
@@ -137,6 +139,38 @@ TEST_F(Photos, TheBackKeyAtAnyMomentOfAPhotoLeavesNothingBehind) {
     }
     EXPECT_TRUE(player.Find<engine::Button>("BackButton")->Interactable());
   }
+}
+
+/// How many of the places lie in pages that the process has in memory.
+std::ptrdiff_t CountResident(const std::vector<const char*>& places) {
+  const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+  return std::ranges::count_if(places, [&](const char* place) {
+    unsigned char resident = 0;
+    mincore(reinterpret_cast<void*>(std::uintptr_t(place) & ~(page - 1)), page, &resident);
+    return (resident & 1) != 0;
+  });
+}
+
+TEST_F(Photos, APhotoGivesBackWhatTheAllocatorHeldFreeBeforeItsPicturesAreMade) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "The sanitizer's allocator gives nothing back.";
+#endif
+  Enter();
+  // As a room with many prints leaves them: 24 MB of small blocks freed below one that stays.
+  constexpr std::size_t kBlock = 16'384;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  std::vector<const char*> places;
+  for (int i = 0; i < 1'500; ++i) {
+    blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+    std::memset(blocks.back().get(), 1, kBlock);
+    places.push_back(blocks.back().get() + kBlock / 2);
+  }
+  const auto staying = std::make_unique<char[]>(kBlock);
+  blocks.clear();
+  ASSERT_EQ(CountResident(places), std::ptrdiff_t(places.size()));
+
+  player.Tap("CameraButton");
+  EXPECT_LT(CountResident(places), std::ptrdiff_t(places.size() / 4));
 }
 
 TEST_F(Photos, LeavingWritesTheRoomAndAThumbnailOfItsMiddle) {

@@ -451,6 +451,8 @@ void CountFreedPixels(std::int64_t bytes) {
   }
 }
 
+void GiveBackFreedMemory() { ReturnFreedMemory(); }
+
 void TrimTextures() {
   std::int64_t excess = -kBudgetBytes;
   for (const Texture* texture : reloadable) excess += texture->Bytes();

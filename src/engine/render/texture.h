@@ -155,6 +155,9 @@ void CountAsShown(const std::vector<Ref<const Texture>>& textures);
 /// towards giving freed memory back to the system as textures' are: the allocator would sit on
 /// their holes. What the driver held of textures deleted meanwhile goes with it.
 void CountFreedPixels(std::int64_t bytes);
+/// Gives the memory that the allocator holds free back to the system now, as before a large
+/// picture that would otherwise be put beside it.
+void GiveBackFreedMemory();
 
 /// Frees the pages of packed art that the last picture on the screen neither showed nor kept ready.
 /// They load again when they are next drawn.
