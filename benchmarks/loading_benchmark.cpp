@@ -1,8 +1,13 @@
 // How long a child waits, and what the game holds on to meanwhile.
 
+#include <fstream>
 #include <numeric>
 
+#include "entities/interactive_system.h"
+#include "entities/scrolling_object.h"
 #include "measuring.h"
+#include "props/optics/photo.h"
+#include "props/optics/toy_camera.h"
 #include "support/virtual_display.h"
 
 namespace zorpa {
@@ -80,6 +85,67 @@ void Memory(benchmark::State& state) {
   }
 }
 BENCHMARK(Memory)->Apply(PlayedOnce);
+
+constexpr int kSecond = engine::Time::kStepsPerSecond;
+
+/// Prints of the toy camera, laid in rows across the floor of the room.
+void PrintPhotos(Player& player, int count) {
+  const Ref<IOCamera> camera = player.Find<IOCamera>("ToyCamera");
+  for (int taken = 0; taken < count; ++taken) {
+    camera->OnTap({}, 0);
+    player.Wait(kSecond * 3 / 2);
+  }
+  const Rect room = OpenRoom()->ScrollingListner()->MainCollider()->Bounds();
+  constexpr int kRows = 3;
+  const std::vector<Ref<IOPhoto>> prints = OpenRoom()->GetComponentsInChildren<IOPhoto>();
+  const int perRow = std::max(1, int(prints.size() + kRows - 1) / kRows);
+  for (int i = 0; i < int(prints.size()); ++i) {
+    const float along = (float(i % perRow) + 0.5f) / float(perRow);
+    const float row = float(i / perRow);
+    prints[i]->PlaceAt({engine::Lerp(room.min.x + 1, room.max.x - 1, along), -9.6f - 0.7f * row,
+                        -16 - 0.1f * row});
+  }
+  player.Wait(kSecond);
+}
+
+/// The most that the process has held since it was last asked, with its shared libraries.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) * 1024 / 1e6;
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
+
+/// A photo of a room with that many prints, kept: what the room held before it, the most that
+/// taking it and keeping it held, and what stays a few seconds after.
+void PhotoMemory(benchmark::State& state) {
+  PlayerOptions options = Shipped();
+  options.clock = LocalTime("2026-06-15T10:00:00");
+  Player player{options};
+  player.Room("IcePrincess01");
+  PrintPhotos(player, int(state.range(0)));
+  for (auto _ : state) {
+    Watch([&] { player.Wait(5 * kSecond); });
+    state.counters["room_MB"] = ResidentMegabytes();
+    PeakMegabytes();
+    Watch([&] {
+      player.Tap("CameraButton");
+      player.WaitUntil([&] { return player.Find("SavePhoto")->ActiveInHierarchy(); });
+      player.Wait(kSecond);
+    });
+    Report(state, "taking_peak_MB", PeakMegabytes(), kMostMegabytes);
+    Watch([&] {
+      player.Tap("SavePhoto");
+      player.Wait(3 * kSecond);
+    });
+    Report(state, "keeping_peak_MB", PeakMegabytes(), kMostMegabytes);
+    state.counters["kept_MB"] = ResidentMegabytes();
+  }
+}
+BENCHMARK(PhotoMemory)->Apply(PlayedOnce)->Arg(0)->Arg(100)->Arg(300);
 
 }  // namespace
 }  // namespace zorpa
