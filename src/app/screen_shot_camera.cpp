@@ -210,11 +210,12 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   co_await engine::NextFrame();
   if (isLeft()) co_return;
   photo->BindForDrawing();
+  // Decoding the art leaves holes, a few megabytes a frame.
   do {
     co_await engine::NextFrame();
     if (isLeft()) co_return;
+    engine::GiveBackFreedMemory();
   } while (!view.Prepare(kPagesPerFrame));
-  // Decoding the art left holes.
   engine::GiveBackFreedMemory();
 
   const int bandRows = (height + kBandsPerPhoto - 1) / kBandsPerPhoto;
@@ -229,7 +230,7 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
     co_await engine::NextFrame();
     if (isLeft()) co_return;
     readBack(top);
-    // What the driver took to draw the band, 15 to 25 MB, it has let go of now.
+    // What the driver took to draw the band it has let go of now.
     engine::GiveBackFreedMemory();
   }
 

@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kLastStencilValue = 255;
+/// Of a recording drawn later, between waits for the driver.
+constexpr int kDrawsPerWait = 32;
 /// Up to this many texels a pixel, plain filtering is sharper than mipmaps, and much quicker.
 constexpr float kMaxTexelsPerPixel = 2.2f;
 
@@ -366,7 +368,16 @@ void Recording::Draw(RenderTarget& target, int top, int count) const {
   const Color& color = background;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  for (const pass::Step& step : steps) Batch::Apply(step, band);
+  // The software driver keeps about 70 kB for each change of picture until it has drawn them all,
+  // 20 MB for a band of a room with 300 prints; waiting for it now and then lets it reuse that.
+  // After a wait it takes up the record that it has just finished, so no more records hold pages.
+  const bool waits = gl::IsSoftwareDriver();
+  int drawn = 0;
+  for (const pass::Step& step : steps) {
+    Batch::Apply(step, band);
+    const bool isDraw = std::holds_alternative<pass::Quads>(step);
+    if (waits && isDraw && ++drawn % kDrawsPerWait == 0) glFinish();
+  }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
 }
