@@ -2,6 +2,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "app/game_manager.h"
 #include "app/screen_shot_camera.h"
 #include "app/storage.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/render/batch.h"
@@ -590,6 +591,31 @@ TEST_F(Render, AViewRecordedAndDrawnLaterABandAtATimeIsTheViewAsItWasRecorded) {
   EXPECT_EQ(differing(drawn), 0);
   EXPECT_GT(differing(now), 2000) << "what changed since shows in a picture drawn now";
   EXPECT_EQ(picture->ReadRows(20, 1).Pixel(7, 0), now.Pixel(7, 20));
+}
+
+TEST_F(Render, ARecordingOfManyPicturesIsDrawnAsOneDrawingWouldBe) {
+  // Enough for the driver to be waited for within a band.
+  const auto camera = Add<Camera>({0, 0, -10});
+  camera->SetOrthographicSize(2);
+  for (int i = 0; i < 100; ++i) {
+    const Color color(float(i % 10) / 10, float(i / 10) / 10, 0.5f, 0.5f + float(i % 3) / 6);
+    const auto own = MakeAsset<Texture>(camera, Image(4, 4, color));
+    Add<SpriteRenderer>({float(i % 10) * 0.5f - 2.5f, float(i / 10) * 0.4f - 2, -float(i) / 100})
+        ->SetSprite(Sprite::Create(own, {0.5f, 0.5f}, 4));
+  }
+  const auto picture = MakeAsset<RenderTarget>(camera, 120, 80);
+  camera->SetTarget(picture);
+  camera->Render();
+  const Image expected = picture->ToImage();
+  std::set<std::string> colors;
+  for (int x = 0; x < 120; ++x) colors.insert(expected.Pixel(x, 40).Hex());
+  ASSERT_GT(colors.size(), 8u);
+  const Recording recording = RecordView(*camera);
+  camera->SetTarget(nullptr);
+  picture->Clear(kBlack);
+  EXPECT_TRUE(recording.Prepare(100));
+  for (int top = 0; top < 80; top += 20) recording.Draw(*picture, top, 20);
+  EXPECT_EQ(picture->ToImage().ToPng(), expected.ToPng());
 }
 
 TEST(Driver, IsTheSoftwareOneWhateverTheMachineOffers) {
