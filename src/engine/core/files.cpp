@@ -49,6 +49,12 @@ std::optional<std::string> ReadFile(const fs::path& file, std::size_t maxSize) {
 }
 
 void ReplaceFile(const fs::path& file, std::string_view bytes, const fs::path& scratchFolder) {
+  ReplaceFile(
+      file, [bytes](int descriptor) { return WriteAll(descriptor, bytes); }, scratchFolder);
+}
+
+void ReplaceFile(const fs::path& file, const std::function<bool(int)>& write,
+                 const fs::path& scratchFolder) {
   fs::create_directories(file.parent_path());
   fs::create_directories(scratchFolder);
 
@@ -61,7 +67,7 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, const fs::path& s
     if (!renamed) ::unlink(temporary.c_str());
   });
 
-  renamed = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0 &&
+  renamed = write(descriptor) && ::fsync(descriptor) == 0 &&
             ::rename(temporary.c_str(), file.c_str()) == 0;
   if (!renamed) FailToWrite(file);
   SyncFolder(file.parent_path());

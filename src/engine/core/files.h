@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file,
 /// the whole old one or the whole new one. Both must lie on one file system; missing folders are
 /// made. Throws `std::system_error`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
+                 const std::filesystem::path& scratchFolder);
+/// The same with what `write` puts through the descriptor that it is given, true when it could.
+void ReplaceFile(const std::filesystem::path& file, const std::function<bool(int)>& write,
                  const std::filesystem::path& scratchFolder);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/platform/gallery.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <future>
 
 #include "engine/core/app_static.h"
@@ -50,10 +53,18 @@ Saving Save(Image image, const std::string& album, const std::string& fileName) 
   const fs::path wanted = DataFolder::Pictures() / album / fileName;
   writer->writing = std::async(std::launch::async, [image = std::move(image), wanted]() mutable {
     try {
-      // The task keeps what it was given until the next photo, so its pixels go once encoded.
-      const std::string png = Image(std::move(image)).ToPng();
+      // The task keeps what it was given until the next photo, so its pixels go once written.
+      Image pixels(std::move(image));
+      // Encoded straight to the file: this thread's memory would keep what the encoding took, as
+      // much again as the pixels, until the next photo.
+      const auto write = [&pixels](int descriptor) {
+        std::FILE* file = ::fdopen(::dup(descriptor), "wb");
+        if (!file) return false;
+        const bool isWritten = std::move(pixels).WritePng(file);
+        return std::fclose(file) == 0 && isWritten;
+      };
       // The pictures may be on another file system than the data folder, so the draft lies here.
-      ReplaceFile(UnusedName(wanted), png, wanted.parent_path());
+      ReplaceFile(UnusedName(wanted), write, wanted.parent_path());
       return std::string();
     } catch (const std::exception& error) {
       return std::string(error.what());

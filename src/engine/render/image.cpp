@@ -81,6 +81,21 @@ std::string Image::ToPng() const {
   return encoded;
 }
 
+bool Image::WritePng(std::FILE* file) && {
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = png_uint_32(width),
+                .height = png_uint_32(height),
+                .format = PNG_FORMAT_RGBA,
+                .flags = PNG_IMAGE_FLAG_FAST};
+  if (IsOpaque()) {
+    png.format = PNG_FORMAT_RGB;
+    for (std::size_t from = 0, to = 0; from < bytes.size(); from += kChannels, to += kAlpha) {
+      std::memmove(&bytes[to], &bytes[from], kAlpha);
+    }
+  }
+  return png_image_write_to_stdio(&png, file, 0, bytes.data(), 0, nullptr) != 0;
+}
+
 Color Image::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("no such pixel");
   const std::uint8_t* pixel = Row(y) + x * kChannels;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ class Image {
   static std::optional<Image> FromPng(std::string_view bytes, int maxSide = kMaxSide);
   /// 24-bit when every pixel is opaque.
   std::string ToPng() const;
+  /// The same, written to `file` as it is encoded. An opaque picture loses its alpha in place, so
+  /// nothing of its size is taken beside it, and what is left of it is of no use. False when it
+  /// can't be written.
+  bool WritePng(std::FILE* file) &&;
 
   int Width() const { return width; }
   int Height() const { return height; }
