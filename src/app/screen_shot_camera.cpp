@@ -195,12 +195,11 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   const double roomWidth = ExtentOf(iSystem)->Size().x;
   const int height = static_cast<int>(kPhotoWidth / (roomWidth / kRoomHeight));
   const Ref<InteractiveSystem> room = iSystem;
-  // The allocator holds free what the room let go of, 20 to 30 MB with many prints, and the photo's
+  // The allocator holds free what the room let go of, about 30 MB with 300 prints, and the photo's
   // pictures would be put beside it.
   engine::GiveBackFreedMemory();
   const auto photo = engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth, height);
   const engine::Recording view = Record(screenshotCamera, photo);
-  engine::Image pixels(kPhotoWidth, height);
   const engine::Tween flash =
       Tweens::NewSequence(cameraFlashImage)
           .Append(Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds))
@@ -218,6 +217,8 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   } while (!view.Prepare(kPagesPerFrame));
   engine::GiveBackFreedMemory();
 
+  // Not while the art is decoded, which takes the most memory.
+  engine::Image pixels(kPhotoWidth, height);
   const int bandRows = (height + kBandsPerPhoto - 1) / kBandsPerPhoto;
   const auto readBack = [&](int top) {
     engine::Image band = photo->ReadRows(top, std::min(bandRows, height - top));
