@@ -58,6 +58,26 @@ TEST(Gallery, KeepsBothPhotosOfOneName) {
   EXPECT_EQ(Image::FromPng(ReadFile(album / "photo (2).png").value()).value().Width(), 8);
 }
 
+TEST(Gallery, WritesAPhotoAsItsPngWithOrWithoutAlpha) {
+  Player player;
+  Image opaque(40, 30, kWhite);
+  Image translucent(40, 30, kWhite);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const std::uint8_t shade[] = {std::uint8_t(x * 6), std::uint8_t(y * 8), std::uint8_t(x * y)};
+      std::copy(std::begin(shade), std::end(shade), opaque.Row(y) + x * Image::kChannels);
+      std::copy(std::begin(shade), std::end(shade), translucent.Row(y) + x * Image::kChannels);
+      translucent.Row(y)[x * Image::kChannels + 3] = std::uint8_t(x * 6);
+    }
+  }
+  for (const Image* photo : {&opaque, &translucent}) {
+    const Gallery::Saving saving = Gallery::Save(*photo, "Album", "photo.png");
+    ASSERT_TRUE(Eventually([&] { return saving.IsDone(); }));
+    EXPECT_EQ(ReadFile(player.DataFolder() / "Pictures/Album/photo.png"), photo->ToPng());
+    fs::remove(player.DataFolder() / "Pictures/Album/photo.png");
+  }
+}
+
 /// What the program has allocated and not freed.
 double Allocated() {
 #if __has_feature(address_sanitizer)
