@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include <csignal>
 
@@ -11,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "playtest/player.h"
+#include "support/allocated.h"
 #include "support/virtual_display.h"
 
 namespace engine {
@@ -76,16 +75,6 @@ TEST(Gallery, WritesAPhotoAsItsPngWithOrWithoutAlpha) {
     EXPECT_EQ(ReadFile(player.DataFolder() / "Pictures/Album/photo.png"), photo->ToPng());
     fs::remove(player.DataFolder() / "Pictures/Album/photo.png");
   }
-}
-
-/// What the program has allocated and not freed.
-double Allocated() {
-#if __has_feature(address_sanitizer)
-  return double(__sanitizer_get_current_allocated_bytes());
-#else
-  const auto info = mallinfo2();
-  return double(info.uordblks + info.hblkhd);
-#endif
 }
 
 TEST(Gallery, LetsGoOfAPhotoOnceItIsWritten) {

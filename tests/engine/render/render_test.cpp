@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include <cstring>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "playtest/player.h"
+#include "support/allocated.h"
 
 namespace engine {
 namespace {
@@ -369,16 +368,6 @@ TEST_F(Render, WhatMovesBehindAStillThingStaysBehindItAndOverWhatIsBehindIt) {
     EXPECT_EQ(In(screen, -3.9f, 0.9f), kBlue.Hex());
     EXPECT_EQ(In(screen, 4, 0), kRed.Hex());
   }
-}
-
-/// What the program, the driver with it, has allocated and not freed.
-double Allocated() {
-#if __has_feature(address_sanitizer)
-  return double(__sanitizer_get_current_allocated_bytes());
-#else
-  const auto info = mallinfo2();
-  return double(info.uordblks + info.hblkhd);
-#endif
 }
 
 /// A sprite on a texture of 5.3 MB, with its mipmaps, that counts its loads.
