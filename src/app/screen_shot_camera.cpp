@@ -205,10 +205,23 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
           .Append(Tweens::Tint(cameraFlashImage, engine::kWhite, kFlashInSeconds))
           .Append(Tweens::Fade(cameraFlashImage, 0, kFlashOutSeconds));
   const auto isLeft = [this, room] { return !iSystem || iSystem != room; };
-  // Making so large a picture takes a frame of its own.
+  // Making its pictures takes a frame of its own.
   co_await engine::NextFrame();
   if (isLeft()) co_return;
-  photo->BindForDrawing();
+  // It is drawn a band at a time into a picture a band high, and each band is halved at once into
+  // the first of the pictures that fit the screen: the whole picture on the device would take as
+  // much again as its pixels, and more with its masks. Only a screen as wide as the photo shows it
+  // whole.
+  const int bandRows = ((height + kBandsPerPhoto - 1) / kBandsPerPhoto + 1) / 2 * 2;
+  const bool isShrunk = kPhotoWidth > engine::Screen::Width();
+  const Ref<engine::RenderTarget> drawn =
+      isShrunk ? engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth, bandRows) : photo;
+  const Ref<engine::RenderTarget> half =
+      isShrunk ? engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth / 2, height / 2,
+                                                         engine::Filter::Smooth, false)
+               : nullptr;
+  if (isShrunk) engine::Assets::Release(photo);
+  drawn->BindForDrawing();
   // Decoding the art leaves holes, a few megabytes a frame.
   do {
     co_await engine::NextFrame();
@@ -219,24 +232,31 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
 
   // Not while the art is decoded, which takes the most memory.
   engine::Image pixels(kPhotoWidth, height);
-  const int bandRows = (height + kBandsPerPhoto - 1) / kBandsPerPhoto;
-  const auto readBack = [&](int top) {
-    engine::Image band = photo->ReadRows(top, std::min(bandRows, height - top));
+  const auto readBack = [&](int top, int rows) {
+    engine::Image band = drawn->ReadRows(isShrunk ? 0 : top, rows);
     band.MakeOpaque();
     pixels.Paste(band, top);
+    if (!half) return;
+    // The last band may be shorter, on the top rows of its picture: the rest falls below the half.
+    const int below = half->Height() - top / 2 - bandRows / 2;
+    engine::Blit(
+        *drawn, *half,
+        engine::Rect::FromSize({0, float(below)}, {float(half->Width()), float(bandRows / 2)}));
   };
   for (int top = 0; top < height; top += bandRows) {
+    const int rows = std::min(bandRows, height - top);
     view.Prepare(0);
-    view.Draw(*photo, top, std::min(bandRows, height - top));
+    view.Draw(*drawn, top, rows);
     co_await engine::NextFrame();
     if (isLeft()) co_return;
-    readBack(top);
+    readBack(top, rows);
     // What the driver took to draw the band it has let go of now.
     engine::GiveBackFreedMemory();
   }
+  if (half) engine::Assets::Release(drawn);
 
   // A picture that fits the screen, and its mipmaps for the pop-up's growth, a step a frame.
-  Ref<engine::Texture> fitted = photo;
+  Ref<engine::Texture> fitted = half ? half : drawn;
   while (fitted->Width() > engine::Screen::Width()) {
     const Ref<engine::Texture> larger = std::exchange(fitted, Halved(room, fitted));
     co_await engine::NextFrame();

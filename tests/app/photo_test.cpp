@@ -17,6 +17,7 @@
 #include "entities/interactive_system.h"
 #include "playtest/player.h"
 #include "props/light/day_night.h"
+#include "support/allocated.h"
 #include "support/error_log.h"
 #include "support/full_disk.h"
 
@@ -86,6 +87,23 @@ TEST_F(Photos, SavingPutsOnePictureOfTheWholeRoomInTheGallery) {
   EXPECT_EQ(photo->Height(), 1152);
   EXPECT_EQ(photo->Pixel(5, 576).Hex(), "FF0000FF");
   EXPECT_EQ(photo->Pixel(4090, 576).Hex(), "0000FFFF");
+}
+
+TEST_F(Photos, WhileAPhotoIsMadeItsWholePictureIsHeldOnlyOnce) {
+  Enter();
+  const double before = engine::Allocated();
+  double most = 0;
+  player.Tap("CameraButton");
+  while (!player.Find("SavePhoto")->ActiveInHierarchy()) {
+    player.Wait();
+    most = std::max(most, engine::Allocated() - before);
+  }
+  // The pixels kept for writing, of 4096 by 1152. On the device the whole picture would be as many
+  // again, with as many for its masks.
+  const double pixels = 4096.0 * 1152 * 4;
+  EXPECT_GT(most, pixels);
+  EXPECT_LT(most, 1.75 * pixels) << most / pixels << " times";
+  std::fprintf(stderr, "RATIO %f\n", most / pixels);
 }
 
 TEST_F(Photos, APhotoThatCouldNotBeKeptIsToldOfAndOneThatWasIsNot) {

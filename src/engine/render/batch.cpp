@@ -141,7 +141,7 @@ void Batch::Begin(const Rect& viewport) {
   attribute(3, 4, offsetof(Vertex, color));
 }
 
-void Batch::Apply(const pass::Step& step, const std::optional<glm::ivec4>& band) {
+void Batch::Apply(const pass::Step& step, const std::optional<glm::ivec4>& band, int lowered) {
   const auto apply = Overloaded{
       [](const pass::Program& program) { program.shader->Use(program.inputs); },
       [](const pass::Uniforms& uniforms) {
@@ -158,6 +158,7 @@ void Batch::Apply(const pass::Step& step, const std::optional<glm::ivec4>& band)
       },
       [&](const pass::Scissor& scissor) {
         std::optional<glm::ivec4> area = scissor.pixels;
+        if (area) area->y -= lowered;
         if (area && band) {
           const glm::ivec2 low = glm::max(glm::ivec2(*area), glm::ivec2(*band));
           const glm::ivec2 high = glm::min(glm::ivec2(*area) + glm::ivec2(area->z, area->w),
@@ -361,8 +362,12 @@ bool Recording::Prepare(int most) const {
 
 void Recording::Draw(RenderTarget& target, int top, int count) const {
   target.BindForDrawing();
-  Batch::Begin(viewport);
-  const glm::ivec4 band{viewport.min.x, viewport.max.y - top - count, viewport.Width(), count};
+  const bool isWhole = target.Height() == int(viewport.Height());
+  const int lowered = isWhole ? 0 : int(viewport.max.y) - top - target.Height();
+  const Vector2 down{0, float(lowered)};
+  Batch::Begin({viewport.min - down, viewport.max - down});
+  const glm::ivec4 band{viewport.min.x, viewport.max.y - lowered - top - count, viewport.Width(),
+                        count};
   glEnable(GL_SCISSOR_TEST);
   glScissor(band.x, band.y, band.z, band.w);
   const Color& color = background;
@@ -374,7 +379,7 @@ void Recording::Draw(RenderTarget& target, int top, int count) const {
   const bool waits = gl::IsSoftwareDriver();
   int drawn = 0;
   for (const pass::Step& step : steps) {
-    Batch::Apply(step, band);
+    Batch::Apply(step, band, lowered);
     const bool isDraw = std::holds_alternative<pass::Quads>(step);
     if (waits && isDraw && ++drawn % kDrawsPerWait == 0) glFinish();
   }

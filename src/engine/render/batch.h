@@ -68,9 +68,10 @@ class Recording {
   /// Decodes at most `most` pages of its art, and brings as many to the device, and keeps all of
   /// it through the next two pictures of the screen. True when all of it is on the device.
   bool Prepare(int most) const;
-  /// Into the rows `first` to `first + count` of `target`, counted from the bottom, which must be
-  /// of the size that it was recorded for.
-  void Draw(RenderTarget& target, int first, int count) const;
+  /// The rows `top` to `top + count` of the picture, counted from the top, into `target`: the whole
+  /// picture, of the size that it was recorded for, or a band of it that begins at `top`, as wide
+  /// and at least `count` rows high, which takes them on its top rows and needs far less memory.
+  void Draw(RenderTarget& target, int top, int count) const;
 
  private:
   friend class Batch;
@@ -113,8 +114,10 @@ class Batch final : public Painter {
 
   /// Readies the device for a pass on the pixels `viewport` of the bound framebuffer.
   static void Begin(const Rect& viewport);
-  /// `band` is the scissor of a pass drawn a band at a time.
-  static void Apply(const pass::Step& step, const std::optional<glm::ivec4>& band = {});
+  /// `band` is the scissor of a pass drawn a band at a time, and the picture is `lowered` by as
+  /// many rows when its target holds only the band.
+  static void Apply(const pass::Step& step, const std::optional<glm::ivec4>& band = {},
+                    int lowered = 0);
 
  private:
   using Vertex = DrawnVertex;

@@ -70,6 +70,11 @@ void Blit(const Texture& source, RenderTarget& target, const Material* material)
   Batch(&target, AllOf(target), kWholeTexture).Cover(source, material);
 }
 
+void Blit(const Texture& source, RenderTarget& target, const Rect& area) {
+  target.BindForDrawing();
+  Batch(&target, area, kWholeTexture).Cover(source, nullptr);
+}
+
 void DrawView(const Camera& camera, RenderTarget& target) {
   target.BindForDrawing();
   gl::Clear(camera.BackgroundColor());

@@ -14,6 +14,9 @@ class Texture;
 /// Replaces all of `target` with `source`, or with what `material`'s shader makes of it.
 /// The shader must not read the target.
 void Blit(const Texture& source, RenderTarget& target, const Material* material = nullptr);
+/// Draws all of `source` over `area` of `target`, in its pixels from the bottom left, which may
+/// reach beyond it.
+void Blit(const Texture& source, RenderTarget& target, const Rect& area);
 
 /// What an extra camera sees.
 void DrawView(const Camera& camera, RenderTarget& target);

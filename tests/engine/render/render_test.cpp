@@ -580,6 +580,24 @@ TEST_F(Render, AViewRecordedAndDrawnLaterABandAtATimeIsTheViewAsItWasRecorded) {
   EXPECT_EQ(differing(drawn), 0);
   EXPECT_GT(differing(now), 2000) << "what changed since shows in a picture drawn now";
   EXPECT_EQ(picture->ReadRows(20, 1).Pixel(7, 0), now.Pixel(7, 20));
+
+  // Into a picture a band high, each band on its top rows. Drawn moved by whole rows, an edge or a
+  // blend may come out a level apart.
+  const auto band = MakeAsset<RenderTarget>(camera, 120, 30);
+  Image banded(120, 80);
+  for (const auto& [top, count] : {std::pair{0, 30}, {30, 30}, {60, 20}}) {
+    recording.Draw(*band, top, count);
+    banded.Paste(band->ReadRows(0, count), top);
+  }
+  int apart = 0;
+  for (int y = 0; y < banded.Height(); ++y) {
+    for (int x = 0; x < banded.Width(); ++x) {
+      const Color gap = banded.Pixel(x, y) - expected.Pixel(x, y);
+      apart += std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b), std::abs(gap.a)}) >
+               1.5f / 255;
+    }
+  }
+  EXPECT_EQ(apart, 0);
 }
 
 TEST_F(Render, ARecordingOfManyPicturesIsDrawnAsOneDrawingWouldBe) {
