@@ -47,7 +47,12 @@ void Placing::Replace(Ref<IEntity> interactee, Ref<IEntity> interactor, Ref<IObj
     }
     dispose(input);
   }
-  if (holder && product) product->ReleaseOnto(holder);
+  // Loose, it stays where its partner was, as it does when the room is loaded again.
+  if (holder && product) {
+    product->ReleaseOnto(holder);
+  } else if (product) {
+    product->ReleaseInPlace();
+  }
   for (const Ref<IObject>& rider : riders) rider->OnReleased();
 }
 

@@ -86,6 +86,21 @@ TEST_F(RoomFile, MergedThingsGiveUpTheirHolderToTheResultForGood) {
   EXPECT_EQ(things.count("Sunflower"), 1u);
 }
 
+TEST_F(RoomFile, WhatAMergeMakesLooseComesBackWhereItWasMade) {
+  Enter();
+  // Against the wall, with a pot standing before it where a drop would sit the pot on the seat.
+  const Ref<IObject> chair = Drop("home/Chair", {5, -6});
+  const Ref<IObject> pot = Drop("home/SeedPot", {12, -10});
+  pot->PlaceAt(chair->Position() + Vector3{0.18f, 0.3f, -0.25f});
+  Carry(Drop("home/WateringCan", {16, -10}), Vector2(pot->Position()) + Vector2{0, 0.1f});
+  const Ref<IObject> made = Thing("Sunflower");
+  ASSERT_TRUE(made);
+  const Vector3 place = made->Position();
+  Return();
+  EXPECT_EQ(HolderOf(Thing("Sunflower")), "");
+  EXPECT_LT(glm::distance(Thing("Sunflower")->Position(), place), 0.01f);
+}
+
 TEST_F(RoomFile, APauseWhileLoadingWritesNothing) {
   player.Room("Apartment01");
   const auto whole = Inventory();
