@@ -1,3 +1,4 @@
+#include <GLES3/gl31.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,7 +18,6 @@
 #include "entities/interactive_system.h"
 #include "playtest/player.h"
 #include "props/light/day_night.h"
-#include "support/allocated.h"
 #include "support/error_log.h"
 #include "support/full_disk.h"
 
@@ -89,21 +89,36 @@ TEST_F(Photos, SavingPutsOnePictureOfTheWholeRoomInTheGallery) {
   EXPECT_EQ(photo->Pixel(4090, 576).Hex(), "0000FFFF");
 }
 
-TEST_F(Photos, WhileAPhotoIsMadeItsWholePictureIsHeldOnlyOnce) {
+/// The most pixels that one texture on the device holds.
+std::int64_t LargestTextureOnDevice() {
+  constexpr GLuint kNames = 5'000;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  std::int64_t most = 0;
+  for (GLuint name = 1; name < kNames; ++name) {
+    if (!glIsTexture(name)) continue;
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint width = 0;
+    GLint height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    most = std::max(most, std::int64_t{width} * height);
+  }
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+  return most;
+}
+
+TEST_F(Photos, WhileAPhotoIsMadeItsWholePictureIsNeverOnTheDevice) {
   Enter();
-  const double before = engine::Allocated();
-  double most = 0;
+  std::int64_t most = 0;
   player.Tap("CameraButton");
   while (!player.Find("SavePhoto")->ActiveInHierarchy()) {
     player.Wait();
-    most = std::max(most, engine::Allocated() - before);
+    most = std::max(most, LargestTextureOnDevice());
   }
-  // The pixels kept for writing, of 4096 by 1152. On the device the whole picture would be as many
-  // again, with as many for its masks.
-  const double pixels = 4096.0 * 1152 * 4;
-  EXPECT_GT(most, pixels);
-  EXPECT_LT(most, 1.75 * pixels) << most / pixels << " times";
-  std::fprintf(stderr, "RATIO %f\n", most / pixels);
+  // Of 4096 by 1152: a band high, or halved.
+  EXPECT_GT(most, 0);
+  EXPECT_LE(most, 4096 * 1152 / 4);
 }
 
 TEST_F(Photos, APhotoThatCouldNotBeKeptIsToldOfAndOneThatWasIsNot) {
