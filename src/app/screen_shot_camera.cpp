@@ -220,7 +220,7 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
       isShrunk ? engine::MakeAsset<engine::RenderTarget>(room, kPhotoWidth / 2, height / 2,
                                                          engine::Filter::Smooth, false)
                : nullptr;
-  if (isShrunk) engine::Assets::Release(photo);
+  if (half) engine::Assets::Release(photo);
   drawn->BindForDrawing();
   // Decoding the art leaves holes, a few megabytes a frame.
   do {
@@ -233,7 +233,7 @@ engine::Routine ScreenShotCamera::ScreenShotCoroutine() {
   // Not while the art is decoded, which takes the most memory.
   engine::Image pixels(kPhotoWidth, height);
   const auto readBack = [&](int top, int rows) {
-    engine::Image band = drawn->ReadRows(isShrunk ? 0 : top, rows);
+    engine::Image band = drawn->ReadRows(half ? 0 : top, rows);
     band.MakeOpaque();
     pixels.Paste(band, top);
     if (!half) return;
